@@ -1,11 +1,367 @@
 #include "registry/insnomi.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "platform/number.h"
+#include "platform/text.h"
+#include "records/archivio.h"
+#include "records/comuni.h"
+#include "records/registri.h"
+#include "registry/controlli.h"
+
 namespace ga {
 
+namespace {
+
+constexpr int kLarghezza = 7620;
+// Back colours of the edit boxes: light yellow while a new client is
+// entered, the window's own colour otherwise (a system colour).
+constexpr long kGialloNuovo = 0xC0FFFF;
+constexpr long kColoreNormale = 0x80000014;
+constexpr const char* kPren = "prenotazione";
+
+}  // namespace
+
 insnomi::insnomi(App& app) : Forma(app, kName) {
-    design("CLIENTI", px(800), px(600));
-    crea_famiglia<plat::TextBox>("Text", 1, 11);
-    crea<plat::ListBox>("List1");
+    design("INSERIM/MODIF CLIENTI", kLarghezza, px(440));
+    metti(ICONAAGENZIA, 16, 8, 100, 70).design().stretch = true;
+    metti(Label1, 130, 20, 362, 26).design().text = "INSERIMENTO / MODIFICA CLIENTI";
+    Label1.design().font_size = 12;
+    Label1.design().bold = true;
+    etichetta("CLIENTI INSERITI", 300, 58, 130);
+    metti(Text8, 432, 54, 60, 25).design().alignment = 1;
+
+    etichetta("CODICE CLIENTE", 16, 100, 110);
+    metti(Text10, 130, 96, 70, 25);
+    etichetta("NOMINATIVO", 16, 130, 110);
+    metti(Text1, 130, 126, 362, 25);
+    metti(Combo1, 130, 126, 362, 25).design().visible = false;
+    etichetta("VIA", 16, 160, 110);
+    metti(Text2, 130, 156, 362, 25);
+    etichetta("CAP", 16, 190, 110);
+    metti(Text3, 130, 186, 70, 25);
+    etichetta("CITTA'", 214, 190, 50);
+    metti(Text4, 266, 186, 226, 25);
+    // The candidate towns lie over the town box, wide enough for a padded line.
+    metti(List1, 200, 186, 292, 110).design().visible = false;
+    List1.design().fixed_pitch = true;
+    etichetta("TELEFONO", 16, 220, 110);
+    metti(Text5, 130, 216, 160, 25);
+    etichetta("PROVINCIA", 316, 220, 80);
+    metti(Text6, 400, 216, 50, 25);
+    etichetta("CODICE FISC.", 16, 250, 110);
+    metti(Text7, 130, 246, 200, 25);
+    etichetta("E-MAIL", 16, 280, 110);
+    metti(Text11, 130, 276, 362, 25);
+
+    metti(HScroll1, 130, 316, 290, 20).design().visible = false;
+    HScroll1.design().min = 0;
+    HScroll1.design().max = 0;
+    metti(Text9, 432, 314, 60, 25).design().visible = false;
+    Text9.design().alignment = 1;
+
+    // Picture buttons: a symbol on the button, its word beneath.
+    struct Bottone {
+        plat::CommandButton* b;
+        const char* simbolo;
+        const char* parola;
+    };
+    const Bottone bottoni[] = {{&NUOVOINS, "+", "NUOVO"},     {&VEDI, "↔", "VEDI CLI."},
+                               {&MODICLI, "✎", "MODIFICA"},   {&CESTO, "✖", "CANCELLA"},
+                               {&SALVACLI, "✔", "SALVA"},     {&USCITA, "←", "ESCI"}};
+    for (int i = 0; i < 6; ++i) {
+        const int x = 16 + i * 80;
+        metti(*bottoni[i].b, x + 8, 352, 56, 40).design().text = bottoni[i].simbolo;
+        bottoni[i].b->design().font_size = 14;
+        bottoni[i].b->design().tooltip = bottoni[i].parola;
+        etichetta(bottoni[i].parola, x, 396, 72).design().alignment = 2;
+    }
+
+    for (plat::TextBox* t : modificabili_) t->design().locked = true;
+    Text10.design().locked = true;
+    Text8.design().locked = true;
+    Text9.design().locked = true;
+
+    NUOVOINS.on_click = [this] { NUOVOINS_Click(); };
+    MODICLI.on_click = [this] { MODICLI_Click(); };
+    VEDI.on_click = [this] { VEDI_Click(); };
+    SALVACLI.on_click = [this] { SALVACLI_Click(); };
+    CESTO.on_click = [this] { CESTO_Click(); };
+    USCITA.on_click = [this] { USCITA_Click(); };
+    Combo1.on_click = [this] { Combo1_Click(); };
+    HScroll1.on_change = [this] { HScroll1_Change(); };
+    List1.on_click = [this] { List1_Click(); };
+    Text1.on_validate = [this] { Text1_Validate(); };
+    Text3.on_validate = [this] { Text3_Validate(); };
+    Text4.on_validate = [this] { Text4_Validate(); };
+    Text7.on_validate = [this] { Text7_Validate(); };
+    for (plat::TextBox* t : {&Text2, &Text5, &Text6, &Text11})
+        t->on_validate = [t] {
+            if (!t->locked()) t->set_text(plat::upper(t->text()));
+        };
+}
+
+// --- helpers -------------------------------------------------------------------
+
+int insnomi::conta() {
+    return static_cast<int>(std::clamp<long>(plat::leading_int(Text8.text()), 0, s.clienti.capacita()));
+}
+
+void insnomi::aggiorna_conta() { Text8.set_text(app.testo(kPren, "Text22")); }
+
+bool insnomi::in_inserimento() const { return s.modo_chiamata == "nuovo"; }
+
+void insnomi::fine_inserimento() {
+    if (in_inserimento()) s.modo_chiamata = "";
+}
+
+void insnomi::blocca(bool bloccati, long colore) {
+    for (plat::TextBox* t : modificabili_) {
+        t->set_locked(bloccati);
+        t->set_back_color(colore);
+    }
+}
+
+void insnomi::svuota() {
+    for (plat::TextBox* t : modificabili_) t->set_text("");
+    Text10.set_text("");
+}
+
+void insnomi::mostra(int k) {
+    const Campi<9>& c = s.clienti[k];
+    Text10.set_text(c[0]);
+    Text1.set_text(c[1]);
+    Text2.set_text(c[2]);
+    Text3.set_text(c[3]);
+    Text4.set_text(c[4]);
+    Text5.set_text(c[5]);
+    Text6.set_text(c[6]);
+    Text7.set_text(c[7]);
+    Text11.set_text(c[8]);
+}
+
+std::string insnomi::nuovo_codice() {
+    // The last record's code + 1. The records are not kept in code order, so
+    // that code may already belong to a client: then the highest code + 1,
+    // because two clients under one code would share bookings and invoices.
+    const int n = conta();
+    s.indice_lavoro = n;
+    const long candidato = plat::leading_int(s.clienti[n][0]) + 1;
+    long massimo = 0;
+    bool occupato = false;
+    for (int i = 1; i <= n; ++i) {
+        const long codice = plat::leading_int(s.clienti[i][0]);
+        massimo = std::max(massimo, codice);
+        if (codice == candidato) occupato = true;
+    }
+    return plat::pad_code(std::to_string(occupato ? massimo + 1 : candidato));
+}
+
+// --- load and activation ------------------------------------------------------------
+
+void insnomi::Form_Load() {
+    set_width(kLarghezza);
+    ICONAAGENZIA.set_picture(s.percorso_logo);
+    carica_clienti(app);
+    aggiorna_conta();
+    // The names are listed once per load: clients added or deleted later
+    // appear in the list when the form is opened again.
+    Combo1.clear();
+    for (int i = 1; i <= conta(); ++i) Combo1.add_item(s.clienti[i][1]);
+    blocca(true, kColoreNormale);
+    HScroll1.set_visible(false);
+    Text9.set_visible(false);
+    Text8.set_visible(true);
+}
+
+void insnomi::Form_Activate() {
+    // The form may have been loaded hidden by a form reading its count, and
+    // clients saved since from the booking form: the count shown, and the
+    // record a new client is appended after, are those of the table now.
+    aggiorna_conta();
+}
+
+// --- buttons -------------------------------------------------------------------
+
+void insnomi::NUOVOINS_Click() {
+    s.modo_chiamata = "nuovo";
+    svuota();
+    blocca(false, kGialloNuovo);
+    HScroll1.set_visible(false);
+    Text9.set_visible(false);
+    // The name list lies over the name box: the new name must be typable.
+    Combo1.set_visible(false);
+    Text10.set_text(nuovo_codice());
+}
+
+void insnomi::MODICLI_Click() {
+    if (Text1.text().empty()) Combo1.set_visible(true);
+    NUOVOINS.set_visible(true);
+    blocca(false, kColoreNormale);
+    HScroll1.set_visible(false);
+}
+
+void insnomi::VEDI_Click() {
+    fine_inserimento();
+    Text9.set_text("0");
+    HScroll1.set_max(conta());
+    HScroll1.set_value(0);
+    blocca(true, kColoreNormale);
+    svuota();
+    Combo1.set_text("");
+    Combo1.set_visible(false);
+    HScroll1.set_visible(true);
+    Text9.set_visible(true);
+}
+
+void insnomi::HScroll1_Change() {
+    fine_inserimento();
+    HScroll1.set_max(conta());
+    Text9.set_text(std::to_string(HScroll1.value()));
+    mostra(static_cast<int>(plat::leading_int(Text9.text())));
+}
+
+void insnomi::Combo1_Click() {
+    const std::string scelto = plat::trim(Combo1.text());
+    if (scelto.empty()) return;
+    // The list is that of the load: a client deleted since is found nowhere,
+    // and then nothing is shown.
+    for (int i = 1; i <= conta(); ++i) {
+        if (plat::trim(s.clienti[i][1]) != scelto) continue;
+        fine_inserimento();
+        Text9.set_text(std::to_string(i));
+        mostra(i);
+        Combo1.set_text("");
+        Combo1.set_visible(false);
+        return;
+    }
+}
+
+void insnomi::SALVACLI_Click() {
+    if (plat::trim(Text1.text()).empty()) return;
+    const std::string record_prima = Text9.text();
+    if (in_inserimento()) {
+        Text8.set_text(std::to_string(conta() + 1));
+        Text9.set_text(Text8.text());
+    }
+    // The clients writer takes the client from the booking form's client block.
+    app.imposta(kPren, "Text24", Text9.text());
+    app.imposta(kPren, "Text8", Text1.text());
+    app.imposta(kPren, "Text10", Text2.text());
+    app.imposta(kPren, "Text11", Text3.text());
+    app.imposta(kPren, "Text12", Text4.text());
+    app.imposta(kPren, "Text13", Text5.text());
+    app.imposta(kPren, "Text14", Text6.text());
+    app.imposta(kPren, "Text9", Text7.text());
+    app.imposta(kPren, "Text25", Text10.text());
+    app.imposta(kPren, "Text30", Text11.text());
+    const bool registrato = registra_cliente(app);
+    aggiorna_conta();
+    if (!registrato) {
+        // The writer has said why; the typed client stays on screen to be
+        // corrected and saved again.
+        Text9.set_text(record_prima);
+        return;
+    }
+    fine_inserimento();
+    svuota();
+    blocca(true, kColoreNormale);
+    HScroll1.set_visible(false);
+    Text9.set_visible(false);
+    Text8.set_visible(true);
+}
+
+void insnomi::CESTO_Click() {
+    if (Text1.text().empty()) return;
+    const long k = plat::leading_int(Text9.text());
+    // Only a stored client on screen is deleted: after NUOVO the record
+    // number still names the client shown before, not the one typed.
+    if (in_inserimento() || k < 1 || k > conta()) {
+        app.msgbox("NESSUN CLIENTE REGISTRATO E' VISUALIZZATO.\rLA CANCELLAZIONE NON E' STATA FATTA.",
+                   plat::Buttons::Ok, "CANCELLAZIONE CLIENTE", plat::Icon::Exclamation);
+        return;
+    }
+    s.clienti[static_cast<int>(k)][1] = "CANC";
+    // When the file could not be written the reload has given the client
+    // back, and it stays on screen.
+    if (!cancella_cliente()) return;
+    for (plat::TextBox* t : modificabili_) t->set_text("");
+    Text10.set_text("");
+    carica_clienti(app);
+    aggiorna_conta();
+}
+
+bool insnomi::cancella_cliente() {
+    std::vector<std::string> righe;
+    for (int i = 1; i <= conta(); ++i) {
+        const Campi<9>& c = s.clienti[i];
+        if (c[1] == "CANC" || c[1].empty()) continue;
+        righe.push_back(plat::join(std::vector<std::string>(c.begin(), c.end()), "*"));
+    }
+    const bool scritto = scrivi_registro(app, s.percorso_clienti, righe);
+    carica_clienti(app);
+    return scritto;
+}
+
+void insnomi::USCITA_Click() {
+    if (plat::Form* menu = app.form("MENU")) menu->show();
+    unload();
+}
+
+// --- the boxes, when left ----------------------------------------------------------
+// A locked box shows a stored client and was not edited: it is not checked.
+
+void insnomi::Text1_Validate() {
+    if (Text1.locked() || Text1.text().empty()) return;
+    Text1.set_text(plat::upper(Text1.text()));
+    const std::string nome = plat::trim(Text1.text());
+    // The client being changed is not a duplicate of itself.
+    const long proprio = in_inserimento() ? 0 : plat::leading_int(Text9.text());
+    for (int i = 1; i <= conta(); ++i) {
+        if (i == proprio || plat::trim(s.clienti[i][1]) != nome) continue;
+        app.msgbox("NOMINATIVO GIA' INSERITO ");
+        // The stored client is now the one shown, and the one a save changes.
+        fine_inserimento();
+        Text9.set_text(std::to_string(i));
+        mostra(i);
+        return;
+    }
+}
+
+void insnomi::Text3_Validate() {
+    if (Text3.locked() || Text3.text().empty()) return;
+    Text3.set_text(plat::upper(Text3.text()));
+    s.operazione = "CLIENTI";
+    s.chiave_comune = Text3.text();
+    cerca_comune(app);
+}
+
+void insnomi::Text4_Validate() {
+    if (Text4.locked() || s.chiave_comune == "OK" || Text4.text().empty()) return;
+    Text4.set_text(plat::upper(Text4.text()));
+    s.operazione = "CLIENTI";
+    s.chiave_comune = Text4.text();
+    cerca_comune(app);
+}
+
+void insnomi::Text7_Validate() {
+    if (Text7.locked() || Text7.text().empty()) return;
+    Text7.set_text(plat::upper(Text7.text()));
+    s.cf_da_controllare = Text7.text();
+    s.esito_cf = "";
+    controlla_codice_fiscale(app);
+    if (s.esito_cf == "no") Text7.set_text("");
+}
+
+void insnomi::List1_Click() {
+    if (List1.list_index() < 0) return;
+    s.indice_lavoro = List1.list_index() + 1;
+    const RigaComune r = dividi_riga_comune(List1.text());
+    Text4.set_text(r.comune);
+    Text3.set_text(r.cap);
+    Text6.set_text(r.provincia);
+    List1.set_visible(false);
 }
 
 }  // namespace ga
