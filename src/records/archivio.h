@@ -6,7 +6,8 @@
 // empty. Every line is loaded: the table grows past the records it was made
 // for, so that the next rewrite writes every record back. A writer rewrites
 // the whole file through a temporary file, so a failure never leaves half a
-// register, and says so when it fails.
+// register, and says so when it fails. A rewrite changes only the records
+// the operation changed: every other line comes back as it was read.
 #pragma once
 
 #include <algorithm>
@@ -33,21 +34,43 @@ std::string campo_di(const std::vector<std::string>& campi, std::size_t j);
 // file can neither be read nor created.
 std::optional<std::vector<std::string>> leggi_righe(const std::string& percorso);
 
+// Whether the program can read a line of a register as a record: a blank
+// line never is, nor (where a record needs more than one field) a line
+// without the separator. A line it cannot read still takes its row, so that
+// every later record keeps its number, holds an empty row, is shown nowhere,
+// and is written back as it stood.
+bool riga_leggibile(std::string_view testo, std::string_view separatore,
+                    bool un_campo_basta = false);
+
 // The common loader: every line of the file into the table, which makes
 // room for them at once; `riga(i, testo)` stores record i straight from its
-// line (metti_riga, for the large registers: no fields in between). Returns
-// the number of records stored.
+// line (metti_riga, for the large registers: no fields in between). Each
+// line is remembered with the row made of it, for the rewrite. nullopt when
+// the file can neither be read nor created; else the rows stored.
 template <class Row, class Riga>
-int carica_righe(const std::string& percorso, Tabella<Row>& tabella, Riga riga) {
+std::optional<int> leggi_tabella(const std::string& percorso, Tabella<Row>& tabella,
+                                 std::string_view separatore, bool un_campo_basta, Riga riga) {
     int i = 0;
-    plat::read_all_lines(
+    tabella.inizia_lettura();
+    const bool letto = plat::read_all_lines(
         percorso, [&](std::size_t n) { tabella.riserva(n); },
         [&](std::string_view testo) {
             tabella.allarga(++i);
-            riga(i, testo);
+            const bool leggibile = riga_leggibile(testo, separatore, un_campo_basta);
+            if (leggibile) riga(i, testo);
+            else
+                tabella[i] = Row{};
+            tabella.ricorda(i, testo, leggibile);
             return true;
         });
+    if (!letto) return std::nullopt;
     return i;
+}
+
+// The same over a "*"-separated register, an unreadable file read as empty.
+template <class Row, class Riga>
+int carica_righe(const std::string& percorso, Tabella<Row>& tabella, Riga riga) {
+    return leggi_tabella(percorso, tabella, kSeparatore, false, riga).value_or(0);
 }
 
 // The same with each line split on the separator first: `riga(i, campi)`
@@ -56,10 +79,22 @@ template <class Row, class Riga>
 int carica_registro(const std::string& percorso, std::string_view separatore, Tabella<Row>& tabella,
                     Riga riga) {
     std::vector<std::string> campi;  // made once, its fields reused line after line
-    return carica_righe(percorso, tabella, [&](int i, std::string_view testo) {
-        plat::split_into(testo, separatore, campi);
-        riga(i, campi);
-    });
+    return leggi_tabella(percorso, tabella, separatore, false,
+                         [&](int i, std::string_view testo) {
+                             plat::split_into(testo, separatore, campi);
+                             riga(i, campi);
+                         })
+        .value_or(0);
+}
+
+// Tells the user, the first time in this session that the register at
+// `percorso` is loaded with lines the program cannot read, how many there
+// are and the first, and that they are kept as they are. Run on the
+// program's thread after the load.
+void segnala_illeggibili(App& app, const std::string& percorso, int quante, int prima);
+template <class Row>
+void segnala_illeggibili(App& app, const std::string& percorso, const Tabella<Row>& t) {
+    segnala_illeggibili(app, percorso, t.illeggibili(), t.prima_illeggibile());
 }
 
 // Rewrites a register whole. On failure the old file stays and the user is
@@ -74,6 +109,61 @@ bool scrivi_testo_registro(App& app, const std::string& percorso, std::string_vi
 // Appends one line to a journal; false (after a message) on failure. Inside
 // an open `Salvataggio`, the same as `scrivi_registro`.
 bool aggiungi_riga(App& app, const std::string& percorso, std::string_view riga);
+
+// How a register's records are written: the separator, how many fields the
+// program writes, the line of a record, and which records a rewrite leaves
+// out (a record the operation deleted).
+template <class Row>
+struct Formato {
+    std::string_view separatore;
+    std::size_t campi;
+    void (*scrivi)(std::string& testo, const Row& r);
+    bool (*tolta)(const Row& r);
+};
+
+// What a line holds past its first `campi` fields: from the separator that
+// ends field `campi` - 1 to the end ("" for a line with no more fields).
+std::string_view campi_oltre(std::string_view riga, std::string_view separatore, std::size_t campi);
+
+// The text of a rewrite of rows 1 to `fine` (at least every line the last
+// load read), `di(i)` giving row i as the operation left it. A row left as
+// it was read is its line as read, byte for byte (blank, unreadable, long
+// and hand-edited lines included); a changed row is the program's line
+// followed by any fields past those the program writes that its line held;
+// a changed row the format leaves out is not written. `righe` counts the
+// lines.
+template <class Row, class Di>
+std::string testo_riscritto(Tabella<Row>& t, long fine, const Formato<Row>& f, Di di,
+                            std::size_t& righe) {
+    const long ultima = std::max<long>(fine, t.righe_lette());
+    std::string testo;
+    righe = 0;
+    for (int i = 1; i <= ultima; ++i) {
+        const Row& r = di(i);
+        const bool letta = i <= t.righe_lette();
+        if (letta && r == t.letta(i).riga) {
+            testo += t.letta(i).testo;
+        } else {
+            if (f.tolta(r)) continue;
+            f.scrivi(testo, r);
+            if (letta) testo += campi_oltre(t.letta(i).testo, f.separatore, f.campi);
+        }
+        testo += "\r\n";
+        ++righe;
+    }
+    return testo;
+}
+
+// The rewrite of a register from its table (see `testo_riscritto`) after
+// the operation changed its rows; false (after a message) on failure.
+template <class Row>
+bool riscrivi_tabella(App& app, const std::string& percorso, Tabella<Row>& t, long fine,
+                      const Formato<Row>& f) {
+    std::size_t righe = 0;
+    const std::string testo = testo_riscritto(
+        t, std::min<long>(fine, t.capacita()), f, [&](int i) -> const Row& { return t[i]; }, righe);
+    return scrivi_testo_registro(app, percorso, testo, righe);
+}
 
 // Rows past the count are emptied at every load: a writer that reaches past
 // the count (a new record, a gap before it) must find nothing there, never
@@ -93,8 +183,19 @@ std::size_t metti_riga(Campi<N>& r, std::string_view riga) {
 // A writer's record index names a row of its table, or the row after the
 // last for a new record, which the table makes room for: a register takes
 // records past the number it was made for, as its file may hold them.
+bool registrazione_rifiutata(App& app, const std::string& motivo);
+
+// A row whose line the program could not read is no record to write over:
+// the line stays as it is.
+template <class Row>
+bool riga_illeggibile(const Tabella<Row>& t, long k) {
+    return k >= 1 && k <= t.righe_lette() && !t.letta(static_cast<int>(k)).leggibile;
+}
+std::string motivo_riga_illeggibile(long k);
+
 template <class Row>
 bool indice_ammesso(App& app, long k, Tabella<Row>& t) {
+    if (riga_illeggibile(t, k)) return registrazione_rifiutata(app, motivo_riga_illeggibile(k));
     if (!t.ammesso(k)) {
         app.msgbox("IL NUMERO DELLA REGISTRAZIONE NON E' VALIDO (" + std::to_string(k) +
                        ").\rLA REGISTRAZIONE NON E' STATA FATTA.",
@@ -111,20 +212,22 @@ inline int limite(long n, long k, int capacita) {
     return static_cast<int>(std::clamp<long>(std::max(n, k), 0, capacita));
 }
 
-// The lines a rewrite writes of records 1 to `fine`: each record's fields
-// joined by the separator, leaving out the records whose key (field
-// `chiave`) is "CANC" or empty.
+// The format of the registers whose records are N fields joined by "*",
+// a record whose key (field `Chiave`) is "CANC" or empty left out.
 template <std::size_t N>
-std::vector<std::string> righe_tenute(Tabella<Campi<N>>& t, int fine, std::size_t chiave,
-                                      std::string_view separatore) {
-    std::vector<std::string> righe;
-    for (int i = 1; i <= fine; ++i) {
-        const Campi<N>& r = t[i];
-        if (r[chiave] == "CANC" || r[chiave].empty()) continue;
-        righe.push_back(plat::join(std::vector<std::string>(r.begin(), r.end()), separatore));
+void scrivi_campi(std::string& testo, const Campi<N>& r) {
+    for (std::size_t j = 0; j < N; ++j) {
+        if (j > 0) testo += kSeparatore;
+        testo += r[j];
     }
-    return righe;
 }
+template <std::size_t N, std::size_t Chiave>
+bool chiave_tolta(const Campi<N>& r) {
+    return r[Chiave] == "CANC" || r[Chiave].empty();
+}
+template <std::size_t N, std::size_t Chiave>
+inline constexpr Formato<Campi<N>> kFormatoCampi{kSeparatore, N, scrivi_campi<N>,
+                                                 chiave_tolta<N, Chiave>};
 
 // True when no value contains the separator or a line break (CR or LF).
 // Otherwise shows which value holds it and returns false: such a value would
