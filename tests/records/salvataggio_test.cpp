@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -51,6 +52,10 @@ long long centesimi(const std::string& t) {
     return plat::cents(plat::italian_or_zero(plat::trim(t)));
 }
 bool zero(const std::string& t) { return centesimi(t) == 0; }
+std::string campo(const std::string& riga, std::size_t j) {
+    const auto c = plat::split(riga, "*");
+    return j < c.size() ? c[j] : std::string();
+}
 
 // What the data folder breaks of the rules; empty when it keeps them all.
 Righe regole_violate(test::Banco& b) {
@@ -101,6 +106,38 @@ Righe regole_violate(test::Banco& b) {
         if (e.path().filename().string().starts_with("ContoCorr"))
             conto += static_cast<long>(b.leggi(e.path().string()).size());
     if (versamenti != conto) violate.push_back("una riga di conto per versamento");
+
+    // What a record names is on file: its apartment, client, owner, note.
+    auto codici = [&](const char* nome, std::size_t j) {
+        std::set<long> out;
+        for (const std::string& r : righe(nome)) out.insert(numero(campo(r, j)));
+        return out;
+    };
+    auto nominati = [&](const char* nome, std::size_t j, const std::set<long>& registrati) {
+        for (const std::string& r : righe(nome))
+            if (!plat::trim(campo(r, j)).empty() && !registrati.contains(numero(campo(r, j))))
+                violate.push_back(std::string(nome) + " nomina " + campo(r, j) + ", che non c'e'");
+    };
+    const std::set<long> appartamenti = codici("appartamenti.ind", appartamento::codice);
+    const std::set<long> clienti = codici("clienti.dat", cliente::codice);
+    std::set<long> record_proprietari;  // an owner's invoice names his record
+    for (long k = 1; k <= static_cast<long>(righe("proprietari.IND").size()); ++k)
+        record_proprietari.insert(k);
+    nominati("appartamenti.ind", appartamento::codice_proprietario,
+             codici("proprietari.IND", proprietario::codice));
+    nominati("periodi2026.ind", periodo::codice, appartamenti);
+    nominati("prenotazioni2026.dat", pren::appartamento, appartamenti);
+    nominati("prenotazioni2026.dat", pren::cliente, clienti);
+    nominati("fatture2026.dat", fatt::cliente, clienti);
+    nominati("fatture2026.dat", fatt::proprietario, record_proprietari);
+    const Righe note = righe("noteaff2026.dat");
+    for (std::size_t i = 0; i < prenotazioni.size(); ++i) {
+        const long k = numero(campo(prenotazioni[i], pren::nota));
+        if (k > 0 && (k > static_cast<long>(note.size()) ||
+                      numero(campo(note[static_cast<std::size_t>(k - 1)], nota::prenotazione)) !=
+                          static_cast<long>(i) + 1))
+            violate.push_back("prenotazione " + std::to_string(i + 1) + ": la nota non e' la sua");
+    }
     return violate;
 }
 
@@ -288,7 +325,8 @@ void dati_prenotazione(test::Banco& b) {
                                                          {movimento::appartamento, "0012"}})});
 }
 
-void apri_prenotazione(App& app) {
+// The booking page from the menu, apartment 12 chosen and a client's name typed.
+void pagina_prenotazione(App& app, const char* cliente) {
     app.s.percentuale_cauzione = "10";
     app.s.diritti_agenzia = "100";
     app.s.pulizia_finale = "50";
@@ -299,8 +337,12 @@ void apri_prenotazione(App& app) {
         app.campo("MENU", "List1").set_list_index(0);
     });
     app.pick(app.campo("prenotazione", "Combo1"), 0);
-    app.type(app.campo("prenotazione", "Text8"), "ROSSI");
+    app.type(app.campo("prenotazione", "Text8"), cliente);
     app.leave(app.campo("prenotazione", "Text8"));
+}
+
+void apri_prenotazione(App& app) {
+    pagina_prenotazione(app, "ROSSI");
     app.click(app.campo("prenotazione", "CONFERMA"));
     app.pick(app.campo("prenotazione", "List1"), 1);
     app.type(app.campo("prenotazione", "Text20"), "CULLA");
@@ -310,6 +352,7 @@ void apri_prenotazione(App& app) {
 // An owner with an apartment and a balance to pay out; the agency's bank.
 void dati_proprietario(test::Banco& b) {
     const std::string d = b.cartella_dati();
+    b.scrivi(d + "clienti.dat", {test::cliente_bianchi()});
     b.scrivi(d + "proprietari.IND",
              {test::riga_proprietario({{proprietario::nome, "ROSSI MARIO"},
                                        {proprietario::via, "VIA ROMA 1"},
@@ -439,11 +482,78 @@ void apri_recupero(test::Banco& b) {
     app.navigate(app.campo("Rec_arch", "Dir1"), b.cartella_programma() + "archivio");
 }
 
+// The balances' registers, with a client and an owner no record names (to
+// be deleted) and the apartment's street.
+void dati_anagrafiche(test::Banco& b) {
+    dati_saldi(b);
+    const std::string d = b.cartella_dati();
+    b.scrivi(d + "clienti.dat", {test::cliente_bianchi(), test::cliente_verdi()});
+    b.scrivi(d + "proprietari.IND", {test::proprietario_rossi(),
+                                     test::riga_proprietario({{proprietario::nome, "NERI EZIO"},
+                                                              {proprietario::codice, "0002"},
+                                                              {proprietario::rapporto, "PROVV"}})});
+    b.scrivi(d + "Vie.dat", {test::riga_via({{vie::codice, "0001"}, {vie::nome, "VIA MARE"}})});
+}
+
+void scrivi(App& app, const char* forma, const char* casella, const char* testo) {
+    app.type(app.campo(forma, casella), testo);
+    app.leave(app.campo(forma, casella));
+}
+
+void mostra(App& app, const char* forma) {
+    app.run([&] { app.form(forma)->show(); });
+}
+
+// The invoice form from the menu, to the client or owner of that name.
+void apri_fattura(App& app, bool al_cliente, const char* nome) {
+    app.s.primo_accesso_menu = "1";
+    app.s.percentuale_iva = "22";
+    app.run([&] { app.imposta("zeltra", "Text9", "10"); });
+    mostra(app, "MENU");
+    app.click(app.campo("MENU", al_cliente ? "client" : "proprietar"));
+    app.pick(app.campo("MENU", al_cliente ? "List4" : "List3"), al_cliente ? 2 : 5);
+    scrivi(app, "fattura", "Text8", nome);
+    scrivi(app, "fattura", "Text1", "AFFITTO");
+}
+
+// The apartment card on ROSSI's apartment, or on a new apartment 20 of his.
+void apri_scheda(App& app, bool nuovo) {
+    app.run([&] {
+        app.s.modo_chiamata = "";
+        app.form("appartament")->show();
+    });
+    app.pick(app.campo("appartament", "Combo1"), 0);
+    if (!nuovo) return;
+    app.click(app.campo("appartament", "AGGIUNGI"));
+    scrivi(app, "appartament", "Text44", "20");
+}
+
+// A stored record of a form that browses its register, shown.
+void sfoglia(App& app, const char* forma, const char* vedi, int record) {
+    mostra(app, forma);
+    app.click(app.campo(forma, vedi));
+    app.scroll(app.campo(forma, "HScroll1"), record);
+}
+
+// The note form on the booking of that row, its text typed.
+void apri_nota(App& app, int riga, const char* testo) {
+    mostra(app, "NotaPrenot");
+    app.pick(app.campo("NotaPrenot", "NRICH"), riga);
+    app.leave(app.campo("NotaPrenot", "NRICH"));
+    app.type(app.campo("NotaPrenot", "Text6"), testo);
+}
+
+void recupera(test::Banco& b) {
+    b.messaggi().answer(plat::Answer::Yes);  // the files are replaced
+    b.app().click(b.app().campo("Rec_arch", "Command1"));
+}
+
 struct Operazione {
     const char* nome;
     std::function<void(test::Banco&)> dati;
-    std::function<void(test::Banco&)> apri;   // the forms up to the save
-    std::function<void(test::Banco&)> salva;  // the click that saves
+    std::function<void(test::Banco&)> apri;         // the forms up to the save
+    std::function<void(test::Banco&)> salva;        // the click that saves
+    std::function<void(test::Banco&)> ripeti = {};  // saving again, when not the same click
 };
 
 void clic(test::Banco& b, const char* forma, const char* pulsante) {
@@ -476,17 +586,18 @@ const Operazione kOperazioni[] = {
      [](test::Banco& b) { clic(b, "SaldoProprietario", "SALVA"); }},
     {"Spesa", dati_proprietario, [](test::Banco& b) { apri_spesa(b.app()); },
      [](test::Banco& b) { clic(b, "spese", "Command1"); }},
-    {"CancellazionePeriodo", dati_saldi,
-     [](test::Banco& b) { b.app().run([&] { b.app().imposta("appartament", "Text40", "2"); }); },
+    // Row 2 (period 2) starting a day later, at a new price.
+    {"PeriodoCambiato", dati_anagrafiche,
      [](test::Banco& b) {
          App& app = b.app();
-         // The card's row of period 2 deleted.
-         app.run([&] {
-             app.s.azione_corrente = "cancella";
-             app.s.operazione = "APPARTAMENTO";
-             aggiorna_periodi(app);
-         });
-     }},
+         apri_scheda(app, false);
+         app.pick_date(app.campo("appartament", "DTPICKER3"), *plat::Date::from_dmy(17, 7, 2026));
+         app.leave(app.campo("appartament", "DTPICKER4"));
+     },
+     [](test::Banco& b) { scrivi(b.app(), "appartament", "prez11", "900"); }},
+    // The card's row of period 2 unticked: the period is deleted.
+    {"CancellazionePeriodo", dati_anagrafiche, [](test::Banco& b) { apri_scheda(b.app(), false); },
+     [](test::Banco& b) { clic(b, "appartament", "Check2"); }},
     {"Personalizzazione", [](test::Banco&) {}, [](test::Banco& b) { apri_personalizza(b.app()); },
      [](test::Banco& b) { clic(b, "PersonalizzaAgenzia", "SALVA"); }},
     // A save of one file: its rename and the folder's sync are the save.
@@ -500,11 +611,99 @@ const Operazione kOperazioni[] = {
          app.leave(app.campo("insnomi", "Text1"));
      },
      [](test::Banco& b) { clic(b, "insnomi", "SALVACLI"); }},
-    {"Recupero", dati_recupero, apri_recupero,
+    // Once tried, the restore waits for a year to be chosen again.
+    {"Recupero", dati_recupero, apri_recupero, recupera,
      [](test::Banco& b) {
-         b.messaggi().answer(plat::Answer::Yes);  // the files are replaced
-         clic(b, "Rec_arch", "Command1");
+         clic(b, "Rec_arch", "gest_preced");
+         clic(b, "Rec_arch", "gest_attuale");
+         recupera(b);
      }},
+    // A note for booking 1, which has none; booking 2's note changed.
+    {"Nota", dati_saldi, [](test::Banco& b) { apri_nota(b.app(), 0, "PORTARE CULLA"); },
+     [](test::Banco& b) { clic(b, "NotaPrenot", "SALVA"); }},
+    {"NotaCambiata", dati_saldi, [](test::Banco& b) { apri_nota(b.app(), 1, "ARRIVO ALLE 22"); },
+     [](test::Banco& b) { clic(b, "NotaPrenot", "SALVA"); }},
+    {"ClienteDellaPrenotazione", dati_prenotazione,
+     [](test::Banco& b) { pagina_prenotazione(b.app(), "ZANETTI"); },
+     [](test::Banco& b) { clic(b, "prenotazione", "CONFERMA"); }},
+    {"FatturaCliente", dati_anagrafiche,
+     [](test::Banco& b) { apri_fattura(b.app(), true, "BIANCHI"); },
+     [](test::Banco& b) { clic(b, "fattura", "SALVA"); }},
+    {"FatturaProprietario", dati_anagrafiche,
+     [](test::Banco& b) { apri_fattura(b.app(), false, "ROSSI"); },
+     [](test::Banco& b) { clic(b, "fattura", "SALVA"); }},
+    {"NuovoProprietario", dati_anagrafiche,
+     [](test::Banco& b) {
+         mostra(b.app(), "PROPRIETARI");
+         clic(b, "PROPRIETARI", "nuovo");
+         scrivi(b.app(), "PROPRIETARI", "Text2", "NERI PIERO");
+     },
+     // Choosing the relation saves a new owner.
+     [](test::Banco& b) { clic(b, "PROPRIETARI", "Option2"); },
+     [](test::Banco& b) { clic(b, "PROPRIETARI", "SalvaForn"); }},
+    {"ClienteCambiato", dati_anagrafiche,
+     [](test::Banco& b) {
+         mostra(b.app(), "insnomi");
+         clic(b, "insnomi", "MODICLI");
+         b.app().pick(b.app().campo("insnomi", "Combo1"), 1);
+         b.app().type(b.app().campo("insnomi", "Text5"), "0836 999");
+     },
+     [](test::Banco& b) { clic(b, "insnomi", "SALVACLI"); }},
+    {"ProprietarioCambiato", dati_anagrafiche,
+     [](test::Banco& b) {
+         mostra(b.app(), "PROPRIETARI");
+         clic(b, "PROPRIETARI", "MODIFICA");
+         scrivi(b.app(), "PROPRIETARI", "Combo1", "NERI EZIO");
+         b.app().type(b.app().campo("PROPRIETARI", "Text6"), "099");
+     },
+     [](test::Banco& b) { clic(b, "PROPRIETARI", "SalvaForn"); }},
+    {"CancellazioneCliente", dati_anagrafiche,
+     [](test::Banco& b) { sfoglia(b.app(), "insnomi", "VEDI", 2); },
+     [](test::Banco& b) { clic(b, "insnomi", "CESTO"); }},
+    {"CancellazioneProprietario", dati_anagrafiche,
+     [](test::Banco& b) { sfoglia(b.app(), "PROPRIETARI", "VediForn", 2); },
+     [](test::Banco& b) { clic(b, "PROPRIETARI", "cancella"); }},
+    {"CoordinateBancarie", dati_proprietario,
+     [](test::Banco& b) {
+         sfoglia(b.app(), "PROPRIETARI", "VediForn", 1);
+         clic(b, "PROPRIETARI", "iconbanc");
+         b.app().type(b.app().campo("COORDBANCA", "Text14"), "BANCA DUE");
+     },
+     [](test::Banco& b) { clic(b, "COORDBANCA", "SalvaForn"); }},
+    {"TrasferimentoPeriodi", dati_anagrafiche,
+     [](test::Banco& b) { mostra(b.app(), "Trasferisciper"); },
+     [](test::Banco& b) { clic(b, "Trasferisciper", "Command1"); }},
+    {"NuovoAppartamento", dati_anagrafiche,
+     [](test::Banco& b) {
+         App& app = b.app();
+         apri_scheda(app, true);
+         scrivi(app, "appartament", "Text2", "VIA MARE");
+         for (auto [casella, testo] : {std::pair{"Text3", "4"},
+                                       {"Text4", "SI"},
+                                       {"Text5", "1"},
+                                       {"Text6", "NO"},
+                                       {"Text7", "TERRA"},
+                                       {"Text8", "2"}})
+             app.type(app.campo("appartament", casella), testo);
+     },
+     // Choosing the periodicity saves the card.
+     [](test::Banco& b) { b.app().pick(b.app().campo("appartament", "Combo2"), 0); }},
+    {"ViaDellaScheda", dati_anagrafiche,
+     [](test::Banco& b) {
+         apri_scheda(b.app(), true);
+         b.app().type(b.app().campo("appartament", "Text2"), "VIA NUOVA");
+     },
+     [](test::Banco& b) { b.app().leave(b.app().campo("appartament", "Text2")); }},
+    {"PeriodoDellaScheda", dati_anagrafiche,
+     [](test::Banco& b) {
+         App& app = b.app();
+         apri_scheda(app, false);
+         clic(b, "appartament", "Check4");
+         app.pick_date(app.campo("appartament", "DTPICKER7"), *plat::Date::from_dmy(1, 10, 2026));
+         app.pick_date(app.campo("appartament", "DTPICKER8"), *plat::Date::from_dmy(15, 10, 2026));
+         app.leave(app.campo("appartament", "DTPICKER8"));
+     },
+     [](test::Banco& b) { scrivi(b.app(), "appartament", "prez13", "700"); }},
 };
 
 // The files of `a` that `b` lacks or holds otherwise, for a failure's message.
@@ -520,16 +719,17 @@ std::string differenze(const Insieme& a, const Insieme& b) {
 
 // --- the test ---------------------------------------------------------------------
 
-enum class Guasto {
-    uccisione,     // the process is killed at the call
-    disco_pieno,   // the call fails, once (a full disk)
-    guasto,        // that call and every one after it fail (a disk gone bad)
-    sola_lettura,  // the same, refused (a disk turned read-only)
+// How the save is stopped at its file call.
+struct Guasto {
+    const char* nome;
+    int errore;   // the call fails with it; 0: the process is killed there
+    bool sempre;  // every call after it fails too (a disk gone bad, or turned read-only)
 };
 
-int errore_di(Guasto g) {
-    return g == Guasto::disco_pieno ? ENOSPC : g == Guasto::guasto ? EIO : EPERM;
-}
+const Guasto kGuasti[] = {
+    {"Ucciso", 0, false},        {"DiscoPieno", ENOSPC, false}, {"ErroreDelDisco", EIO, false},
+    {"Rifiutato", EPERM, false}, {"Guasto", EIO, true},         {"SolaLettura", EPERM, true},
+};
 
 // The benches of this test lie in memory where the machine has it: a kill
 // loses nothing that the page cache holds, so the disk's syncs would only
@@ -555,6 +755,8 @@ constexpr std::string_view kCompletato = "NON VA RIPETUTA";
 // What the program says of a save it did not make, and of one it made.
 constexpr std::string_view kNonFatte[] = {"NON SONO STATE REGISTRATE", "NON E' STATA FATTA"};
 constexpr std::string_view kFatte[] = {"E' STATO REGISTRATO, MA", "LA REGISTRAZIONE E' FATTA"};
+// What it says of a save whose register it cannot tell.
+constexpr std::string_view kNonSiSa = "NON SI PUO' SAPERE";
 bool dice(const Righe& messaggi, const auto& testi) {
     for (std::string_view t : testi)
         if (contiene(messaggi, t)) return true;
@@ -569,13 +771,15 @@ protected:
     virtual const Operazione& op() const = 0;
 
     // The registers and the user's files of both folders (the program's own
-    // files apart), byte for byte.
+    // files apart), byte for byte. An empty register is no register: the
+    // program makes a missing one empty when it first reads it.
     Insieme insieme() const {
         Insieme out;
         for (const std::string& cartella : {b.cartella_dati(), b.cartella_programma()})
             for (const auto& e : fs::directory_iterator(cartella)) {
                 const std::string nome = e.path().filename().string();
-                if (!e.is_regular_file() || plat::is_program_work_file(nome)) continue;
+                if (!e.is_regular_file() || plat::is_program_work_file(nome) || e.file_size() == 0)
+                    continue;
                 if (cartella == b.cartella_programma() && !nome.ends_with(".IND") &&
                     nome.find(".tmp") == std::string::npos)
                     continue;
@@ -629,14 +833,12 @@ protected:
         b.nuovi_messaggi();
     }
     // The save, stopped at its file call n. False when it had fewer calls.
-    bool salva_fermandosi_a(int n, Guasto guasto) {
+    bool salva_fermandosi_a(int n, const Guasto& guasto) {
         int chiamate = 0;
-        if (guasto != Guasto::uccisione) {
+        if (guasto.errore != 0) {
             plat::set_file_call_hook([&](std::string_view, const std::string&) {
                 ++chiamate;
-                return chiamate == n || (guasto != Guasto::disco_pieno && chiamate > n)
-                           ? errore_di(guasto)
-                           : 0;
+                return chiamate == n || (guasto.sempre && chiamate > n) ? guasto.errore : 0;
             });
             op().salva(b);
             plat::set_file_call_hook({});
@@ -680,12 +882,29 @@ TEST_P(SalvataggioInterrotto, AtEveryFileCallTheRegistersAreAllOldOrAllNewAndARe
             insieme() == nuovo && avanzi() == Righe{std::string(plat::kSaveRecordName)};
         // In the same session: a save that counted but is not done says so
         // and is not to be repeated; one that did not count says which file
-        // could not be written. Never "completed" unless it is.
+        // could not be written. Never "completed" unless it is, never "not
+        // saved" for a save that stands (the user would record it twice).
         const Righe subito = b.nuovi_messaggi();
-        if (std::get<1>(GetParam()) != Guasto::uccisione && insieme() != nuovo) {
-            EXPECT_EQ(contiene(subito, "NON RIPETERE"), da_completare)
+        if (std::get<1>(GetParam()).errore != 0) {
+            const Insieme ora = insieme();
+            if (ora != nuovo) {
+                EXPECT_EQ(contiene(subito, "NON RIPETERE"), da_completare)
+                    << ::testing::PrintToString(subito);
+                EXPECT_FALSE(subito.empty());
+            }
+            EXPECT_FALSE(ora != vecchio && dice(subito, kNonFatte))
+                << ::testing::PrintToString(subito) << " " << differenze(ora, vecchio);
+            EXPECT_FALSE(ora == vecchio && !da_completare && dice(subito, kFatte))
                 << ::testing::PrintToString(subito);
-            EXPECT_FALSE(subito.empty());
+            // Not saved, or not known to be, the user saves again at once,
+            // and then it stands once.
+            if (!da_completare && (ora != nuovo || contiene(subito, kNonSiSa))) {
+                (op().ripeti ? op().ripeti : op().salva)(b);
+                EXPECT_TRUE(insieme() == nuovo)
+                    << "the retry in the session did not record the operation once: "
+                    << differenze(insieme(), nuovo) << ::testing::PrintToString(subito)
+                    << ::testing::PrintToString(b.nuovi_messaggi());
+            }
         }
         b.riavvia();
         const Insieme dopo = insieme();
@@ -694,10 +913,6 @@ TEST_P(SalvataggioInterrotto, AtEveryFileCallTheRegistersAreAllOldOrAllNewAndARe
             << "; not new: " << differenze(dopo, nuovo);
         EXPECT_EQ(avanzi(), Righe{});
         EXPECT_EQ(regole_violate(b), Righe{});
-        // The word of the session is what the files hold: "not saved" for a
-        // save that stands would have the user record it twice.
-        EXPECT_FALSE(dopo == nuovo && dice(subito, kNonFatte)) << ::testing::PrintToString(subito);
-        EXPECT_FALSE(dopo == vecchio && dice(subito, kFatte)) << ::testing::PrintToString(subito);
         // A save that counted is told once at the start; one that did not is
         // done again by the user, and then stands once. Nothing is
         // "completed now" that was whole before the start.
@@ -714,39 +929,45 @@ TEST_P(SalvataggioInterrotto, AtEveryFileCallTheRegistersAreAllOldOrAllNewAndARe
     EXPECT_GT(punti, 3);
 }
 
-// The start after a save killed once it counted, with its file call m and
-// every one after it failing (EIO, or EPERM on a register of another user):
-// the recovery keeps its record and every temporary file it names, says
-// which file it could not write, and says "completed" only when every
-// rename is done. The next start then finishes the save.
-class RipresaFallita : public Banchi<Operazione> {
+// The start after a save killed once it counted (or, for a save of one
+// file, once it left a file of its own), with its file call m, the lock's
+// open included, failing once or from there on (EIO, or EPERM on a register
+// of another user): the recovery keeps its record and every temporary file
+// it names, says which file it could not write, and says "completed" only
+// when every rename is done. The next start then finishes the save.
+class RipresaFallita : public Banchi<std::tuple<Operazione, int>> {
 protected:
-    const Operazione& op() const override { return GetParam(); }
+    const Operazione& op() const override { return std::get<0>(GetParam()); }
 };
 
 TEST_P(RipresaFallita, ARecoveryThatFailsKeepsItsRecordAndSaysCompletedOnlyWhenItIs) {
     const auto [vecchio, nuovo] = prima_e_dopo();
     if (HasFailure()) return;
     // The kills after which the save counted: the first (every rename still
-    // to do) and the last (every rename done, the record not yet removed).
-    std::vector<int> contati;
+    // to do) and the last (every rename done, the record not yet removed);
+    // without a record, the first and the last that left a file behind.
+    std::vector<int> contati, lasciati;
     for (int n = 1;; ++n) {
         da_capo(vecchio);
-        if (!salva_fermandosi_a(n, Guasto::uccisione)) break;
+        if (!salva_fermandosi_a(n, kGuasti[0])) break;
         if (record_presente()) contati.push_back(n);
+        if (!avanzi().empty()) lasciati.push_back(n);
     }
-    if (contati.empty()) GTEST_SKIP() << "a save of one file has no record";
+    if (contati.empty()) contati = lasciati;
+    ASSERT_FALSE(contati.empty());
 
     int punti = 0;
     for (const int n : {contati.front(), contati.back()})
         for (const bool sempre : {false, true})
             for (int m = 1;; ++m) {
                 da_capo(vecchio);
-                salva_fermandosi_a(n, Guasto::uccisione);
+                salva_fermandosi_a(n, kGuasti[0]);
+                const bool contato = record_presente();
+                const Insieme atteso = contato ? nuovo : insieme();
                 int chiamate = 0;
                 plat::set_file_call_hook([&](std::string_view, const std::string&) {
                     ++chiamate;
-                    return chiamate == m || (sempre && chiamate > m) ? EIO : 0;
+                    return chiamate == m || (sempre && chiamate > m) ? std::get<1>(GetParam()) : 0;
                 });
                 b.riavvia();
                 plat::set_file_call_hook({});
@@ -757,11 +978,13 @@ TEST_P(RipresaFallita, ARecoveryThatFailsKeepsItsRecordAndSaysCompletedOnlyWhenI
                              (sempre ? " and after" : " once"));
                 const Righe primo = b.nuovi_messaggi();
 
+                // A start that cannot go on (a folder's lock not opened) says why.
+                EXPECT_TRUE(!b.app().ended() || !primo.empty());
                 const bool rimasto = record_presente();
-                EXPECT_EQ(contiene(primo, kCompletato), !rimasto)
+                EXPECT_EQ(contiene(primo, kCompletato), contato && !rimasto)
                     << ::testing::PrintToString(primo);
                 if (!rimasto) {
-                    EXPECT_TRUE(insieme() == nuovo) << differenze(insieme(), nuovo);
+                    EXPECT_TRUE(insieme() == atteso) << differenze(insieme(), atteso);
                 } else {
                     // Left unfinished: told, and no window works on the
                     // files it left half old (without the folder's lock
@@ -774,7 +997,7 @@ TEST_P(RipresaFallita, ARecoveryThatFailsKeepsItsRecordAndSaysCompletedOnlyWhenI
                 }
 
                 b.riavvia();
-                EXPECT_TRUE(insieme() == nuovo) << differenze(insieme(), nuovo);
+                EXPECT_TRUE(insieme() == atteso) << differenze(insieme(), atteso);
                 EXPECT_EQ(avanzi(), Righe{});
                 EXPECT_EQ(regole_violate(b), Righe{});
                 const Righe secondo = b.nuovi_messaggi();
@@ -785,21 +1008,20 @@ TEST_P(RipresaFallita, ARecoveryThatFailsKeepsItsRecordAndSaysCompletedOnlyWhenI
 }
 
 std::string nome_caso(const ::testing::TestParamInfo<std::tuple<Operazione, Guasto>>& info) {
-    static const char* const kNomi[] = {"Ucciso", "DiscoPieno", "Guasto", "SolaLettura"};
-    return std::string(std::get<0>(info.param).nome) +
-           kNomi[static_cast<int>(std::get<1>(info.param))];
+    return std::string(std::get<0>(info.param).nome) + std::get<1>(info.param).nome;
 }
 
 INSTANTIATE_TEST_SUITE_P(OgniOperazione, SalvataggioInterrotto,
                          ::testing::Combine(::testing::ValuesIn(kOperazioni),
-                                            ::testing::Values(Guasto::uccisione,
-                                                              Guasto::disco_pieno, Guasto::guasto,
-                                                              Guasto::sola_lettura)),
+                                            ::testing::ValuesIn(kGuasti)),
                          nome_caso);
 
-INSTANTIATE_TEST_SUITE_P(OgniOperazione, RipresaFallita, ::testing::ValuesIn(kOperazioni),
-                         [](const ::testing::TestParamInfo<Operazione>& info) {
-                             return std::string(info.param.nome);
+INSTANTIATE_TEST_SUITE_P(OgniOperazione, RipresaFallita,
+                         ::testing::Combine(::testing::ValuesIn(kOperazioni),
+                                            ::testing::Values(EIO, EPERM)),
+                         [](const ::testing::TestParamInfo<std::tuple<Operazione, int>>& info) {
+                             return std::string(std::get<0>(info.param).nome) +
+                                    (std::get<1>(info.param) == EIO ? "EIO" : "EPERM");
                          });
 
 // --- one behaviour each ----------------------------------------------------------
