@@ -22,18 +22,32 @@ bool cartella_tenuta(App& app, const std::string& cartella) {
     return app.blocco_programma.covers(cartella) || app.blocco_dati.covers(cartella);
 }
 
+void chiudi_senza_cartella(App& app, const std::string& cartella, plat::FolderLock::Result esito,
+                           const plat::FolderLock& blocco) {
+    // Without the lock no save cut short there may be finished, and another
+    // program could be writing the same files: nothing is shown or written.
+    const std::string perche =
+        esito == plat::FolderLock::Result::unusable
+            ? "IMPOSSIBILE APRIRE IL FILE " + cartella + std::string(plat::kLockFileName) +
+                  " (CARTELLA NON SCRIVIBILE O DISCO IN ERRORE): I DATI DELLA CARTELLA " +
+                  cartella +
+                  " NON POSSONO ESSERE USATI.\r"
+                  "         ELIMINARE LA CAUSA E RIPROVARE  "
+            : avviso_cartella_aperta(cartella, blocco.holder());
+    app.s.risposta = app.msgbox(perche + "\r              -IL PROGRAMMA SARA' CHIUSO- ",
+                                plat::Buttons::Ok, "AVVISO ERRORE", plat::Icon::Critical);
+    app.end_program();
+}
+
 void blocca_cartella_programma(App& app) {
     const std::string& cartella = app.s.cartella_programma;
     app.blocco_programma.release();
     // A data folder that is the program folder too is held once, by its
-    // data lock; a folder that takes no lock file cannot be written either.
+    // data lock.
     if (cartella.empty() || app.blocco_dati.covers(cartella)) return;
-    if (app.blocco_programma.take(cartella, titolare(app)) != plat::FolderLock::Result::held)
-        return;
-    app.s.risposta = app.msgbox(avviso_cartella_aperta(cartella, app.blocco_programma.holder()) +
-                                    "\r              -IL PROGRAMMA SARA' CHIUSO- ",
-                                plat::Buttons::Ok, "AVVISO ERRORE", plat::Icon::Critical);
-    app.end_program();
+    const auto preso = app.blocco_programma.take(cartella, titolare(app));
+    if (preso != plat::FolderLock::Result::taken)
+        chiudi_senza_cartella(app, cartella, preso, app.blocco_programma);
 }
 
 }  // namespace ga

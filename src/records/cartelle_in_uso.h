@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "platform/folder_lock.h"
 #include "records/app.h"
 
 namespace ga {
@@ -24,6 +25,13 @@ std::string avviso_cartella_aperta(const std::string& cartella, const std::strin
 // True when this program already holds `cartella`, as its program or its
 // data folder.
 bool cartella_tenuta(App& app, const std::string& cartella);
+
+// Tells that `cartella` cannot be used, as `esito` of taking its lock
+// `blocco` says (held by another program, or no lock file to be had), and
+// ends the program.
+[[noreturn]] void chiudi_senza_cartella(App& app, const std::string& cartella,
+                                        plat::FolderLock::Result esito,
+                                        const plat::FolderLock& blocco);
 
 // Takes the lock of the program folder of the state: a folder another
 // program holds is told, naming it, and this program ends without writing.

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "platform/folder_lock.h"
 #include "platform/number.h"
+#include "platform/save_unit.h"
 #include "records/appartamenti.h"
 #include "records/archivio.h"
 #include "records/banche.h"
@@ -438,6 +440,43 @@ TEST_F(Registri, OneProgramAtATimeOnAProgramFolder) {
     app().run([&] { imposta_percorsi_dati(app()); });
     EXPECT_FALSE(app().ended());
     EXPECT_TRUE(b.messaggi().shown().empty());
+}
+
+// A program folder whose lock file cannot be opened (a disk error, a file
+// of another user) might be another program's at the same time: the start
+// says so and ends before reading the agency's files, as for a data folder.
+TEST_F(Registri, AFolderWhoseLockCannotBeOpenedIsToldAndTheProgramEnds) {
+    for (const bool programma : {true, false}) {
+        test::Banco banco;
+        banco.prepara_dati();
+        App& a = banco.app();
+        // A folder the program has not taken yet.
+        const std::string cartella = banco.cartella_dati() + (programma ? "agenzia/" : "dati/");
+        fs::create_directories(cartella);
+        plat::set_file_call_hook([&](std::string_view, const std::string& percorso) {
+            return percorso == cartella + "IN_USO.LCK" ? EIO : 0;
+        });
+        bool dopo = false;
+        a.run([&] {
+            if (programma) {
+                a.imposta("zeltra", "Text17", cartella);
+                imposta_percorsi_programma(a);
+            } else {
+                a.imposta("MENU", "Text1", cartella);
+                imposta_percorsi_dati(a);
+            }
+            dopo = true;
+        });
+        plat::set_file_call_hook({});
+        EXPECT_FALSE(dopo) << cartella;
+        EXPECT_TRUE(a.ended());
+        ASSERT_EQ(banco.messaggi().shown().size(), 1u);
+        const std::string testo = banco.messaggi().shown()[0].text;
+        EXPECT_NE(testo.find("IMPOSSIBILE APRIRE IL FILE " + cartella + "IN_USO.LCK"),
+                  std::string::npos)
+            << testo;
+        EXPECT_NE(testo.find("SARA' CHIUSO"), std::string::npos) << testo;
+    }
 }
 
 TEST_F(Registri, EmptyDataFolderCreatesNoOwnersFileInTheWorkingFolder) {
