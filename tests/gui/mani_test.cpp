@@ -208,6 +208,16 @@ TEST(Mani, TheKeysLandWhereTheClerkMeans) {
              EXPECT_EQ(app->campo("prenotazione", "List1").list_index(), 1);
              EXPECT_EQ(testo("prenotazione", "Text28"), "2");
          }},
+        {"Down on the last button stays there, and Up on the first", "utilita",
+         [&](gui_test::Finestre& f) {
+             f.banco().prepara_dati();
+             apri(f, "utilita");
+             a(f, "utilita", "Command1");
+             for (int i = 0; i < 8; ++i) tasto(Qt::Key_Down);
+             ASSERT_EQ(fuoco(f, "utilita"), "Command3") << "USCITA, the last";
+             for (int i = 0; i < 8; ++i) tasto(Qt::Key_Up);
+         },
+         "Command1"},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
