@@ -218,6 +218,26 @@ TEST(Mani, TheKeysLandWhereTheClerkMeans) {
              for (int i = 0; i < 8; ++i) tasto(Qt::Key_Up);
          },
          "Command1"},
+        {"a client deleted leaves none of his boxes, nor his towns", "insnomi",
+         [&](gui_test::Finestre& f) {
+             un_cliente(f);
+             premi(f, "insnomi", "MODICLI");
+             app->pick(app->campo("insnomi", "Combo1"), 0);
+             a(f, "insnomi", "Text3");
+             scrivi("00013");
+             tasto(Qt::Key_Tab);
+             ASSERT_TRUE(app->campo("insnomi", "List1").visible());
+             f.banco().messaggi().answer(plat::Answer::Yes);
+             premi(f, "insnomi", "CESTO");
+         },
+         "CESTO",
+         [&](gui_test::Finestre& f) {
+             for (const char* box : {"Text10", "Text1", "Text2", "Text3", "Text4", "Text5", "Text6",
+                                     "Text7", "Text11"})
+                 EXPECT_EQ(testo("insnomi", box), "") << box;
+             EXPECT_FALSE(app->campo("insnomi", "List1").visible());
+             EXPECT_TRUE(f.banco().leggi(app->s.percorso_clienti).empty());
+         }},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
