@@ -238,6 +238,23 @@ TEST(Mani, TheKeysLandWhereTheClerkMeans) {
              EXPECT_FALSE(app->campo("insnomi", "List1").visible());
              EXPECT_TRUE(f.banco().leggi(app->s.percorso_clienti).empty());
          }},
+        {"the card opened for a new owner shows his code, not the one saved before", "appartament",
+         [&](gui_test::Finestre& f) {
+             due_proprietari(f);
+             tasto(Qt::Key_Return);  // NUOVO
+             scrivi("neri paolo");
+             a(f, "PROPRIETARI", "Option1");
+             tasto(Qt::Key_Space);  // saved as 0003, and handed to the card
+             premi(f, "PROPRIETARI", "nuovo");
+             scrivi("gialli ugo");
+             premi(f, "PROPRIETARI", "insappa");
+             QTRY_COMPARE(QApplication::activeWindow(), f.finestra("appartament"));
+         },
+         "Text44",
+         [&](gui_test::Finestre&) {
+             EXPECT_EQ(testo("appartament", "Text24"), "GIALLI UGO");
+             EXPECT_EQ(testo("appartament", "Text1"), "0004");
+         }},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
