@@ -1249,17 +1249,7 @@ void Desktop::follow_tab(ControlView& left, Qt::FocusReason reason) {
     QWidget* window = left.widget->window();
     QWidget* chosen = QApplication::focusWidget();
     if (!chosen || chosen->window() != window || chosen == left.widget) return;
-    const bool forward = reason == Qt::TabFocusReason;
-    QWidget* next = nullptr;
-    for (QWidget* w = forward ? left.widget->nextInFocusChain()
-                              : left.widget->previousInFocusChain();
-         w && w != left.widget; w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
-        if (!widget_views_.count(w) || !(w->focusPolicy() & Qt::TabFocus) ||
-            !w->isVisibleTo(window) || !w->isEnabledTo(window))
-            continue;
-        next = w;
-        break;
-    }
+    QWidget* next = next_stop(left.widget, reason == Qt::TabFocusReason, true);
     if (!next || next == chosen || next->isAncestorOf(chosen) || chosen->focusProxy() == next)
         return;
     QWidget* skipped = chosen;
@@ -1267,6 +1257,29 @@ void Desktop::follow_tab(ControlView& left, Qt::FocusReason reason) {
     skipped_by_tab_ = skipped ? skipped : chosen;
     next->setFocus(reason);
     skipped_by_tab_ = nullptr;
+}
+
+// The control Tab goes to from `from`, forward or back; past the last one
+// of the window only when `wrap` (the Tab key goes round, the arrows stop).
+QWidget* Desktop::next_stop(QWidget* from, bool forward, bool wrap) const {
+    QWidget* window = from->window();
+    for (QWidget* w = forward ? from->nextInFocusChain() : from->previousInFocusChain();
+         w && w != from; w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (w == window && !wrap) return nullptr;
+        if (widget_views_.count(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(window) &&
+            w->isEnabledTo(window))
+            return w;
+    }
+    return nullptr;
+}
+
+// The arrows on a button or a tick box go to the next control or the one
+// before, in the order of Tab, and stop at the window's first and last, as
+// in a list: Qt's own move goes round from the last to the first.
+bool Desktop::step_arrow(ControlView& cv, bool forward) {
+    if (QWidget* next = next_stop(cv.widget, forward, false))
+        next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
 }
 
 // The arrows of a drop-down: on a closed combo they open its list, where
@@ -1280,10 +1293,15 @@ bool Desktop::arrow_key(ControlView& cv, QKeyEvent* event) {
         if (key == Qt::Key_Down || key == Qt::Key_Right) return option_arrow(cv, true);
         if (key == Qt::Key_Up || key == Qt::Key_Left) return option_arrow(cv, false);
     }
+    const Kind k = cv.control->kind();
+    if ((k == Kind::CommandButton || k == Kind::CheckBox) && event->modifiers() == Qt::NoModifier &&
+        !quiet()) {
+        if (key == Qt::Key_Down || key == Qt::Key_Right) return step_arrow(cv, true);
+        if (key == Qt::Key_Up || key == Qt::Key_Left) return step_arrow(cv, false);
+    }
     if ((key != Qt::Key_Down && key != Qt::Key_Up) || event->modifiers() != Qt::NoModifier ||
         quiet())
         return false;
-    const Kind k = cv.control->kind();
     auto open = [](QComboBox* combo) {
         if (!combo || combo->count() == 0 || combo->view()->isVisible()) return false;
         combo->showPopup();

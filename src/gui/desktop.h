@@ -89,6 +89,8 @@ private:
     // The arrows in a group of option buttons (one frame's): the focus moves
     // to the next or previous one, which is chosen when the one left was.
     bool option_arrow(ControlView& cv, bool forward);
+    bool step_arrow(ControlView& cv, bool forward);
+    QWidget* next_stop(QWidget* from, bool forward, bool wrap) const;
     bool key_event(ControlView& cv, QKeyEvent* event);
     void window_activated(FormView& fv);
     void follow_tab(ControlView& left, Qt::FocusReason reason);

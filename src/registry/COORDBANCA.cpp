@@ -44,6 +44,10 @@ COORDBANCA::COORDBANCA(App& app) : Forma(app, kName) {
     HScroll1.design().min = 0;
     HScroll1.design().max = 0;
     metti(Text3, 466, 296, 60, 25).design().alignment = 1;
+    // The record number is the program's (the next record, or the one
+    // browsed to): a Tab from the IBAN goes on to REGISTRA. A number typed
+    // after a click is still the writer's to check.
+    Text3.design().tab_stop = false;
     metti(Text19, 540, 296, 40, 25).design().visible = false;
     metti(Text5, 590, 296, 40, 25).design().visible = false;
 

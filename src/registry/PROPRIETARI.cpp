@@ -147,6 +147,14 @@ void PROPRIETARI::svuota_record(std::initializer_list<const plat::TextBox*> tran
     // shown before must not lend his to the next one.
     Option1.set_value(0);
     Option2.set_value(0);
+    List1.set_visible(false);
+}
+
+void PROPRIETARI::consegna_alla_scheda() {
+    // The owner's code goes with his name: the card must not show the name
+    // beside the code of the owner handed to it before.
+    app.imposta(kSchedaProprietario, Text2.text());
+    app.imposta(kSchedaCodiceProprietario, Text7.text());
 }
 
 int PROPRIETARI::conta() {
@@ -324,8 +332,7 @@ void PROPRIETARI::SalvaForn_Click() {
     }
     Check2.set_value(1);
 
-    app.imposta(kSchedaProprietario, Text2.text());
-    app.imposta(kSchedaCodiceProprietario, Text7.text());
+    consegna_alla_scheda();
 
     imposta_caselle(false, kColoreNormale, true);
     HScroll1.set_visible(false);
@@ -389,9 +396,8 @@ void PROPRIETARI::insappa_Click() {
         return;
     }
     plat::Form* carta = &app.form(kSchedaProprietario);
-    plat::Control& nome = app.campo(kSchedaProprietario);
-    nome.set_text(Text2.text());
-    nome.set_visible(true);
+    consegna_alla_scheda();
+    app.campo(kSchedaProprietario).set_visible(true);
     plat::Control& elenco = app.campo(kSchedaProprietari);
     elenco.set_text(Text2.text());
     elenco.set_visible(false);

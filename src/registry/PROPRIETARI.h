@@ -68,6 +68,8 @@ private:
     // The record's boxes and its relation emptied (the record number with
     // them), but for the boxes named in `tranne`.
     void svuota_record(std::initializer_list<const plat::TextBox*> tranne = {});
+    // The owner on screen into the apartment card: his name and his code.
+    void consegna_alla_scheda();
     int conta();
     bool in_inserimento() const { return s.modo_chiamata == "nuovopr"; }
     bool codice_accettabile(long record);

@@ -81,8 +81,7 @@ insnomi::insnomi(App& app) : Forma(app, kName) {
         etichetta(bottoni[i].parola, x, 396, 72).design().alignment = 2;
     }
 
-    for (plat::TextBox* t : modificabili_) t->design().locked = true;
-    Text10.design().locked = true;
+    for (const Casella& c : record_) c.box->design().locked = true;
     Text8.design().locked = true;
     Text9.design().locked = true;
     SALVACLI.design().confirms = true;
@@ -133,44 +132,29 @@ void insnomi::fine_inserimento() {
 }
 
 void insnomi::blocca(bool bloccati, long colore) {
-    for (plat::TextBox* t : modificabili_) {
-        t->set_locked(bloccati);
-        t->set_back_color(colore);
+    for (const Casella& c : record_) {
+        // The code is the program's, never typed.
+        if (c.campo == cliente::codice) continue;
+        c.box->set_locked(bloccati);
+        c.box->set_back_color(colore);
     }
 }
 
 void insnomi::svuota() {
-    for (plat::TextBox* t : modificabili_) t->set_text("");
-    Text10.set_text("");
+    for (const Casella& c : record_) c.box->set_text("");
+    List1.set_visible(false);
 }
 
 void insnomi::mostra(int k) {
-    using namespace cliente;
-    const RigaCliente& c = s.clienti[k];
-    Text10.set_text(c[codice]);
-    Text1.set_text(c[nome]);
-    Text2.set_text(c[via]);
-    Text3.set_text(c[cap]);
-    Text4.set_text(c[citta]);
-    Text5.set_text(c[telefono]);
-    Text6.set_text(c[provincia]);
-    Text7.set_text(c[codice_fiscale]);
-    Text11.set_text(c[email]);
+    const RigaCliente& cliente = s.clienti[k];
+    for (const Casella& c : record_) c.box->set_text(cliente[c.campo]);
+    List1.set_visible(false);
 }
 
 RigaCliente insnomi::cliente_scritto(long k) {
-    using namespace cliente;
-    RigaCliente c = cliente_in_archivio(app, k);
-    c[codice] = Text10.text();
-    c[nome] = Text1.text();
-    c[via] = Text2.text();
-    c[cap] = Text3.text();
-    c[citta] = Text4.text();
-    c[telefono] = Text5.text();
-    c[provincia] = Text6.text();
-    c[codice_fiscale] = Text7.text();
-    c[email] = Text11.text();
-    return c;
+    RigaCliente cliente = cliente_in_archivio(app, k);
+    for (const Casella& c : record_) cliente[c.campo] = c.box->text();
+    return cliente;
 }
 
 // --- load and activation ------------------------------------------------------------
@@ -331,8 +315,7 @@ void insnomi::CESTO_Click() {
     // When the file could not be written the reload has given the client
     // back, and it stays on screen.
     if (!cancella_cliente()) return;
-    for (plat::TextBox* t : modificabili_) t->set_text("");
-    Text10.set_text("");
+    svuota();
     carica_clienti(app);
     aggiorna_conta();
     // The deleted client's line now holds the next client: the form leaves

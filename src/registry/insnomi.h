@@ -7,6 +7,7 @@
 #include <string>
 
 #include "records/app.h"
+#include "records/clienti_campi.h"
 
 namespace ga {
 
@@ -50,15 +51,25 @@ public:
     plat::ListBox List1{*this, "List1"};
 
 private:
-    // The boxes the user edits: name, street, postal code, town, telephone,
-    // province, fiscal code, e-mail.
-    plat::TextBox* const modificabili_[8] = {&Text1, &Text2, &Text3, &Text4,
-                                             &Text5, &Text6, &Text7, &Text11};
+    // The boxes that make a client's record, each with its field: every
+    // action that fills, clears, reads, locks or colours the record goes
+    // through this one list, so a box added here is handled everywhere.
+    struct Casella {
+        plat::TextBox* box;
+        cliente::Campo campo;
+    };
+    const Casella record_[cliente::kCampi] = {
+        {&Text10, cliente::codice},   {&Text1, cliente::nome},
+        {&Text2, cliente::via},       {&Text3, cliente::cap},
+        {&Text4, cliente::citta},     {&Text5, cliente::telefono},
+        {&Text6, cliente::provincia}, {&Text7, cliente::codice_fiscale},
+        {&Text11, cliente::email}};
     // The town candidates, when the lookup shows them, take the keys.
     void mostra_comuni();
-    // Locks or unlocks them, in the back colour of the mode.
+    // Locks or unlocks the boxes the user edits (all but the code), in the
+    // back colour of the mode.
     void blocca(bool bloccati, long colore);
-    // Clears them and the client code.
+    // Clears the record's boxes, and the town candidates found for it.
     void svuota();
     // Record k of the clients table in the nine boxes (0: the empty record).
     void mostra(int k);

@@ -208,6 +208,53 @@ TEST(Mani, TheKeysLandWhereTheClerkMeans) {
              EXPECT_EQ(app->campo("prenotazione", "List1").list_index(), 1);
              EXPECT_EQ(testo("prenotazione", "Text28"), "2");
          }},
+        {"Down on the last button stays there, and Up on the first", "utilita",
+         [&](gui_test::Finestre& f) {
+             f.banco().prepara_dati();
+             apri(f, "utilita");
+             a(f, "utilita", "Command1");
+             for (int i = 0; i < 8; ++i) tasto(Qt::Key_Down);
+             ASSERT_EQ(fuoco(f, "utilita"), "Command3") << "USCITA, the last";
+             for (int i = 0; i < 8; ++i) tasto(Qt::Key_Up);
+         },
+         "Command1"},
+        {"the card opened for a new owner shows his code, not the one saved before", "appartament",
+         [&](gui_test::Finestre& f) {
+             due_proprietari(f);
+             tasto(Qt::Key_Return);  // NUOVO
+             scrivi("neri paolo");
+             a(f, "PROPRIETARI", "Option1");
+             tasto(Qt::Key_Space);  // saved as 0003, and handed to the card
+             premi(f, "PROPRIETARI", "nuovo");
+             scrivi("gialli ugo");
+             premi(f, "PROPRIETARI", "insappa");
+             QTRY_COMPARE(QApplication::activeWindow(), f.finestra("appartament"));
+         },
+         "Text44",
+         [&](gui_test::Finestre&) {
+             EXPECT_EQ(testo("appartament", "Text24"), "GIALLI UGO");
+             EXPECT_EQ(testo("appartament", "Text1"), "0004");
+         }},
+        {"a client deleted leaves none of his boxes, nor his towns", "insnomi",
+         [&](gui_test::Finestre& f) {
+             un_cliente(f);
+             premi(f, "insnomi", "MODICLI");
+             app->pick(app->campo("insnomi", "Combo1"), 0);
+             a(f, "insnomi", "Text3");
+             scrivi("00013");
+             tasto(Qt::Key_Tab);
+             ASSERT_TRUE(app->campo("insnomi", "List1").visible());
+             f.banco().messaggi().answer(plat::Answer::Yes);
+             premi(f, "insnomi", "CESTO");
+         },
+         "CESTO",
+         [&](gui_test::Finestre& f) {
+             for (const char* box : {"Text10", "Text1", "Text2", "Text3", "Text4", "Text5", "Text6",
+                                     "Text7", "Text11"})
+                 EXPECT_EQ(testo("insnomi", box), "") << box;
+             EXPECT_FALSE(app->campo("insnomi", "List1").visible());
+             EXPECT_TRUE(f.banco().leggi(app->s.percorso_clienti).empty());
+         }},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -220,13 +267,35 @@ TEST(Mani, TheKeysLandWhereTheClerkMeans) {
     }
 }
 
-// A new client, then a new owner with his bank coordinates, entered with
-// the keys alone, as the files keep them.
-TEST(Mani, AClientAndAnOwnerWithHisBankEnteredWithTheKeysAlone) {
+// Tab until the focus is in `control` (or has gone round the page).
+void fino_a(gui_test::Finestre& f, const char* form, const char* control) {
+    for (int i = 0; i < 40 && fuoco(f, form) != control; ++i) tasto(Qt::Key_Tab);
+    ASSERT_EQ(fuoco(f, form), control);
+}
+
+// A new client, then a new owner with his bank coordinates, then a booking
+// for that client, entered with the keys alone, as the files keep them.
+TEST(Mani, AClientAnOwnerWithHisBankAndABookingEnteredWithTheKeysAlone) {
     gui_test::Finestre f;
     ga::test::Banco& b = f.banco();
     ga::App& app = f.app();
-    un_cliente(f);
+    b.prepara_dati();
+    const std::string dati = b.cartella_dati();
+    b.scrivi(dati + "proprietari.IND", {ga::test::proprietario_rossi()});
+    b.scrivi(dati + "Vie.dat",
+             {ga::test::riga_via({{ga::vie::codice, "0001"}, {ga::vie::nome, "VIA A"}})});
+    b.scrivi(dati + "appartamenti.ind", {ga::test::appartamento_di_rossi()});
+    // Rossi's apartment, free in June, is what the booking takes.
+    auto giugno = [](const char* stato) {
+        return std::vector<std::string>{ga::test::riga_periodo({{ga::periodo::codice, "0010"},
+                                                                {ga::periodo::dal, "06/06/2026"},
+                                                                {ga::periodo::al, "20/06/2026"},
+                                                                {ga::periodo::prezzo, "1.200,00"},
+                                                                {ga::periodo::stato, stato}})};
+    };
+    b.scrivi(app.s.percorso_periodi, giugno("LIB"));
+    b.scrivi(app.s.percorso_clienti, {ga::test::cliente_bianchi()});
+    apri(f, "insnomi");
     premi(f, "insnomi", "NUOVOINS");
     // Each box in turn, Tab to the next; the town chosen from the list.
     for (const char* valore : {"verdi anna", "via mare 1", "00013"}) {
@@ -236,7 +305,7 @@ TEST(Mani, AClientAndAnOwnerWithHisBankEnteredWithTheKeysAlone) {
     ASSERT_EQ(fuoco(f, "insnomi"), "List1");
     tasto(Qt::Key_Down);
     tasto(Qt::Key_Return);
-    for (const char* valore : {"080123", "", "", "v@x.it"}) {
+    for (const char* valore : {"080123", "", "rssmra85t10a562s", "v@x.it"}) {
         scrivi(valore);
         tasto(Qt::Key_Tab);
     }
@@ -250,6 +319,7 @@ TEST(Mani, AClientAndAnOwnerWithHisBankEnteredWithTheKeysAlone) {
                                       {ga::cliente::citta, "FONTE NUOVA"},
                                       {ga::cliente::telefono, "080123"},
                                       {ga::cliente::provincia, "RM"},
+                                      {ga::cliente::codice_fiscale, "RSSMRA85T10A562S"},
                                       {ga::cliente::email, "V@X.IT"}}));
 
     apri(f, "PROPRIETARI");
@@ -275,24 +345,68 @@ TEST(Mani, AClientAndAnOwnerWithHisBankEnteredWithTheKeysAlone) {
                                            {ga::proprietario::provincia, "RM"},
                                            {ga::proprietario::cap, "00013"},
                                            {ga::proprietario::telefono, "06 5"},
-                                           {ga::proprietario::codice, "0001"},
+                                           {ga::proprietario::codice, "0002"},
                                            {ga::proprietario::rapporto, "PROVV"},
                                            {ga::proprietario::email, "n@x.it"}}));
     EXPECT_EQ(app.campo("PROPRIETARI", "Option1").value(), 0) << "the next owner starts bare";
 
     premi(f, "PROPRIETARI", "VediForn");
-    app.scroll(app.campo("PROPRIETARI", "HScroll1"), 1);  // the browse bar is the mouse's
+    app.scroll(app.campo("PROPRIETARI", "HScroll1"), 2);  // the browse bar is the mouse's
     ASSERT_EQ(app.testo("PROPRIETARI", "Text2"), "NERI PAOLO");
     premi(f, "PROPRIETARI", "iconbanc");
     QTRY_COMPARE(QApplication::activeWindow(), f.finestra("COORDBANCA"));
     ASSERT_EQ(fuoco(f, "COORDBANCA"), "Text14");
-    for (const char* valore : {"banca uno", "neri paolo", "123", "", "roma", "", ""}) {
+    // The record number is the program's: Tab goes from the IBAN to REGISTRA.
+    for (const char* valore : {"banca uno", "neri paolo", "123", "", "roma", ""}) {
         scrivi(valore);
         tasto(Qt::Key_Tab);
     }
     ASSERT_EQ(fuoco(f, "COORDBANCA"), "SalvaForn");
     tasto(Qt::Key_Return);
-    EXPECT_EQ(b.leggi(app.s.percorso_banche).back(), "BANCA UNO,NERI PAOLO,123,,ROMA,,0001");
+    EXPECT_EQ(b.leggi(app.s.percorso_banche).back(), "BANCA UNO,NERI PAOLO,123,,ROMA,,0002");
+    premi(f, "COORDBANCA", "USCITA");
+
+    // The booking: the apartment from its list, the client by his name,
+    // the period from the free ones, SALVA.
+    apri(f, "prenotazione");
+    ASSERT_EQ(fuoco(f, "prenotazione"), "Combo1");
+    tasto(Qt::Key_Down);
+    tasto(Qt::Key_Return);
+    ASSERT_EQ(app.testo("prenotazione", "Text7"), "0010");
+    fino_a(f, "prenotazione", "Text8");
+    scrivi("verdi");
+    fino_a(f, "prenotazione", "CONFERMA");
+    tasto(Qt::Key_Return);
+    fino_a(f, "prenotazione", "List1");
+    tasto(Qt::Key_Down);
+    tasto(Qt::Key_Return);
+    fino_a(f, "prenotazione", "SALVA");
+    tasto(Qt::Key_Return);
+    EXPECT_EQ(
+        b.leggi(app.s.percorso_prenotazioni),
+        std::vector<std::string>{ga::test::riga_prenotazione({{ga::pren::appartamento, "0010"},
+                                                              {ga::pren::cliente, "0002"},
+                                                              {ga::pren::arrivo, "06/06/2026"},
+                                                              {ga::pren::partenza, "20/06/2026"},
+                                                              {ga::pren::affitto, "1.200,00"},
+                                                              {ga::pren::acconto, "396,00"},
+                                                              {ga::pren::diritti, "0,00"},
+                                                              {ga::pren::pulizia, "0,00"},
+                                                              {ga::pren::cauzione, "0,00"},
+                                                              {ga::pren::chiusura, "0.00.00"},
+                                                              {ga::pren::periodo, "1"}})});
+    EXPECT_EQ(b.leggi(app.s.percorso_saldi), std::vector<std::string>{ga::test::riga_movimento(
+                                                 {{ga::movimento::data, "09/12/2026"},
+                                                  {ga::movimento::parte, "0001"},
+                                                  {ga::movimento::acconto, "396,00"},
+                                                  {ga::movimento::saldo, "0,00"},
+                                                  {ga::movimento::importo, "0"},
+                                                  {ga::movimento::pulizia, "0,00"},
+                                                  {ga::movimento::cauzione, "0,00"},
+                                                  {ga::movimento::numero, "1"},
+                                                  {ga::movimento::appartamento, "0010"}})});
+    EXPECT_EQ(b.leggi(app.s.percorso_periodi), giugno("AFF"));
+    EXPECT_TRUE(b.messaggi().texts().empty()) << "nothing to answer on the way";
 }
 
 // Each caption is its box's buddy, so that the box has its name for the
