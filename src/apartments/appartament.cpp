@@ -181,6 +181,7 @@ void appartament::Form_Load() {
 void appartament::Form_Activate() { prepara(); }
 
 void appartament::Form_Unload() {
+    consegnato_.clear();
     selezione_.clear();
     aperte_.clear();
     date_rifiutate_.clear();
@@ -194,6 +195,8 @@ void appartament::prepara() {
     carica_periodi(app);
     azzera_righe_periodi(app);
     Text25.set_text("");
+    // Read before the ordinary opening empties the owner list.
+    const std::string consegnato = proprietario_consegnato();
     if (s.modo_chiamata != "nuovopr") {
         for (int n = 2; n <= 9; ++n) casella(n).set_locked(true);
         Text24.set_visible(false);
@@ -218,6 +221,30 @@ void appartament::prepara() {
     const long vie = std::clamp<long>(val(Text45.text()), 0, s.vie.capacita());
     for (int i = 1; i <= vie; ++i) Combo3.add_item(s.vie[i][vie::nome]);
     via_digitata_ = false;
+    if (!consegnato.empty()) scegli_consegnato(consegnato);
+}
+
+std::string appartament::proprietario_consegnato() {
+    const std::string nome = plat::trim(Text24.text());
+    if (nome.empty() || nome == consegnato_ || !Text24.visible() || Combo1.visible() ||
+        plat::trim(Combo1.text()) != nome)
+        return "";
+    return nome;
+}
+
+// The owner handed over is chosen at once, as the list would choose him: the
+// owner box takes no keys, so the choice would otherwise wait for a click,
+// and the card would keep the code the owners form proposed for an owner
+// it may not have saved yet.
+void appartament::scegli_consegnato(const std::string& nome) {
+    consegnato_ = nome;
+    Text1.set_text("");
+    Combo1.set_text(nome);
+    scegli_proprietario();
+    if (!Text1.text().empty()) return;
+    // Not in the register: no owner on the card, and nothing to type on it.
+    dopo_uscita_proprietario();
+    for (int n = 2; n <= 9; ++n) casella(n).set_locked(true);
 }
 
 void appartament::riempi_proprietari() {
@@ -604,10 +631,24 @@ void appartament::Combo2_Click() {
             return;
         }
     }
+    // Periods, payouts and statements find the apartment's owner by this
+    // code: an apartment is never stored for an owner the register lacks.
+    if (!proprietario_registrato()) {
+        app.msgbox(" QUESTO PROPRIETARIO NON E' STATO INSERITO ");
+        return;
+    }
     if (codice_gia_usato()) return;
     s.risposta = app.msgbox("SEI SICURO DI SALVARE IL NUOVO APPARTAMENTO ? ", plat::Buttons::YesNo,
                             "REGISTRA L'APPARTAMENTI");
     if (s.risposta == plat::Answer::Yes) registra_appartamento(app);
+}
+
+bool appartament::proprietario_registrato() {
+    const std::string codice = plat::trim(Text1.text());
+    const long n = std::clamp<long>(app.conta(kContaProprietari), 0, s.proprietari.capacita());
+    for (int i = 1; i <= n && !codice.empty(); ++i)
+        if (plat::trim(s.proprietari[i][proprietario::codice]) == codice) return true;
+    return false;
 }
 
 void appartament::Text41_Change() {

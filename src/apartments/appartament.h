@@ -122,6 +122,12 @@ private:
     void griglia();
     void prepara();
     void scegli_proprietario();
+    // The owner the owners form has just handed over (his name in the owner
+    // box and in the hidden list's text), not yet chosen here; "" for none.
+    std::string proprietario_consegnato();
+    void scegli_consegnato(const std::string& nome);
+    // Whether the card's owner code is the code of an owner in the register.
+    bool proprietario_registrato();
     void dopo_uscita_proprietario();
     bool proprietario_gia_scelto();
     void mostra_voce(int k, bool con_periodicita);
@@ -157,6 +163,7 @@ private:
     std::vector<Voce> selezione_;   // entry 0 is the empty apartment
     int piano_ = 0;                 // floor click counter
     bool via_digitata_ = false;     // the street list's text was typed, not chosen
+    std::string consegnato_;        // the owner handed over last, already chosen
     std::set<int> aperte_;          // rows opened by the user since the counter was reset
     std::set<int> date_rifiutate_;  // rows whose dates the overlap check refused
 };

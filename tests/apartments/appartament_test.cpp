@@ -220,6 +220,16 @@ TEST_F(SchedaAppartamento, AnUnknownOwnerIsRefusedAndTheOwnerBoxEmptied) {
     EXPECT_EQ(f.Text1.text(), "") << "no code beside a name that is not in the register";
     EXPECT_EQ(f.Combo1.text(), "");
     EXPECT_FALSE(f.Text24.visible());
+    // The card begun for the owner before is not saved for no owner.
+    const std::string appartamenti = b.byte(dati("appartamenti.ind"));
+    scrivi_e_lascia(f.Text44, "5");
+    for (plat::TextBox* box :
+         {&f.Text2, &f.Text3, &f.Text4, &f.Text5, &f.Text6, &f.Text7, &f.Text8})
+        app.type(*box, "1");
+    app.pick(f.Combo2, 0);
+    EXPECT_EQ(b.nuovi_messaggi(),
+              std::vector<std::string>{" QUESTO PROPRIETARIO NON E' STATO INSERITO "});
+    EXPECT_EQ(b.byte(dati("appartamenti.ind")), appartamenti);
 }
 
 TEST_F(SchedaAppartamento, AddChangeOwnerAndExit) {

@@ -218,7 +218,8 @@ TEST(Mani, TheKeysLandWhereTheClerkMeans) {
              for (int i = 0; i < 8; ++i) tasto(Qt::Key_Up);
          },
          "Command1"},
-        {"the card opened for a new owner shows his code, not the one saved before", "appartament",
+        {"the card opened for an owner not yet saved has no code, neither his nor the one before",
+         "appartament",
          [&](gui_test::Finestre& f) {
              due_proprietari(f);
              tasto(Qt::Key_Return);  // NUOVO
@@ -230,10 +231,34 @@ TEST(Mani, TheKeysLandWhereTheClerkMeans) {
              premi(f, "PROPRIETARI", "insappa");
              QTRY_COMPARE(QApplication::activeWindow(), f.finestra("appartament"));
          },
-         "Text44",
-         [&](gui_test::Finestre&) {
-             EXPECT_EQ(testo("appartament", "Text24"), "GIALLI UGO");
-             EXPECT_EQ(testo("appartament", "Text1"), "0004");
+         "Combo1",
+         [&](gui_test::Finestre& f) {
+             EXPECT_EQ(testo("appartament", "Text1"), "");
+             EXPECT_TRUE(app->campo("appartament", "Text2").locked()) << "no card for him";
+             EXPECT_EQ(f.banco().messaggi().texts(),
+                       std::vector<std::string>{" QUESTO PROPRIETARIO NON E' STATO INSERITO "});
+         }},
+        {"the card opened for a browsed owner is his, and saves an apartment with the keys",
+         "appartament",
+         [&](gui_test::Finestre& f) {
+             due_proprietari(f);
+             premi(f, "PROPRIETARI", "VediForn");
+             app->scroll(app->campo("PROPRIETARI", "HScroll1"), 2);
+             premi(f, "PROPRIETARI", "insappa");
+             QTRY_COMPARE(QApplication::activeWindow(), f.finestra("appartament"));
+             ASSERT_EQ(fuoco(f, "appartament"), "Text44");
+             // The type is ticked with Space; the periodicity chosen saves the card.
+             for (const char* v : {"12", "via a", "4", " ", "si", "1", "no", "terra", "2", ""}) {
+                 scrivi(v);
+                 tasto(Qt::Key_Tab);
+             }
+             tasto(Qt::Key_Down);
+             tasto(Qt::Key_Return);
+         },
+         "Combo2",
+         [&](gui_test::Finestre& f) {
+             EXPECT_EQ(f.banco().leggi(app->s.percorso_appartamenti),
+                       std::vector<std::string>{"0002*0001*4*MON*SI*1*NO*TERRA*2*ESTIVO***0012"});
          }},
         {"a client deleted leaves none of his boxes, nor his towns", "insnomi",
          [&](gui_test::Finestre& f) {
