@@ -242,9 +242,12 @@ void appartament::scegli_consegnato(const std::string& nome) {
     Combo1.set_text(nome);
     scegli_proprietario();
     if (!Text1.text().empty()) return;
-    // Not in the register: no owner on the card, and nothing to type on it.
+    // Not in the register: the card waits, as when opened from the menu,
+    // for an owner chosen from the list, and takes nothing before.
     dopo_uscita_proprietario();
+    riempi_proprietari();
     for (int n = 2; n <= 9; ++n) casella(n).set_locked(true);
+    for (int r = 1; r <= 16; ++r) spunta(r).set_enabled(false);
 }
 
 void appartament::riempi_proprietari() {
