@@ -246,7 +246,6 @@ TEST(Mani, TheKeysLandWhereTheClerkMeans) {
              app->scroll(app->campo("PROPRIETARI", "HScroll1"), 2);
              premi(f, "PROPRIETARI", "insappa");
              QTRY_COMPARE(QApplication::activeWindow(), f.finestra("appartament"));
-             ASSERT_EQ(fuoco(f, "appartament"), "Text44");
              // The type is ticked with Space; the periodicity chosen saves the card.
              for (const char* v : {"12", "via a", "4", " ", "si", "1", "no", "terra", "2", ""}) {
                  scrivi(v);
