@@ -4,8 +4,8 @@
 #include <bit>
 #include <cerrno>
 #include <cstdint>
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <random>
@@ -543,7 +543,8 @@ void ContentSum::add(std::string_view bytes) {
         if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
         mix(w);
     }
-    for (const char c : bytes) tail_ |= std::uint64_t{static_cast<unsigned char>(c)} << (8 * held_++);
+    for (const char c : bytes)
+        tail_ |= std::uint64_t{static_cast<unsigned char>(c)} << (8 * held_++);
 }
 
 std::uint64_t ContentSum::value() const {

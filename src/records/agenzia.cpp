@@ -111,8 +111,8 @@ bool registra_agenzia(App& app) {
     if (plat::file_exists(s.percorso_agenzia)) {
         auto lette = leggi_righe(s.percorso_agenzia);
         if (!lette)
-            return registrazione_rifiutata(app,
-                                           "IMPOSSIBILE LEGGERE IL FILE " + s.percorso_agenzia + ".");
+            return registrazione_rifiutata(
+                app, "IMPOSSIBILE LEGGERE IL FILE " + s.percorso_agenzia + ".");
         righe = std::move(*lette);
     }
     std::size_t k = righe.size();
