@@ -167,9 +167,22 @@ std::size_t line_count(std::string_view bytes) {
 
 // Opens a register for reading; a missing one is created empty (`created`
 // then true, and no descriptor). -1 when it can neither be read nor made.
-int open_register(const std::string& path, bool& created) {
+// `remembered`: the read is what the program knows of the register (see
+// `plat::remember_read`); a register that cannot be opened is remembered
+// as unreadable, a missing one as empty.
+int open_register(const std::string& path, bool& created, bool remembered = false) {
     created = false;
+    if (const int err = remembered ? detail::file_call("load", path) : 0) {
+        remember_unreadable(path);
+        errno = err;
+        return -1;
+    }
     const int fd = open_retry(path.c_str(), O_RDONLY);
+    if (remembered && fd < 0) {
+        if (errno == ENOENT) remember_read(path, 0, ContentSum{}, {});
+        else
+            remember_unreadable(path);
+    }
     if (fd >= 0 || errno != ENOENT) return fd;
     const int made = open_retry(path.c_str(), O_WRONLY | O_CREAT, 0666);
     if (made < 0) return -1;
@@ -188,7 +201,7 @@ bool read_all_lines(const std::string& path, const std::function<void(std::size_
             return true;
         }
     bool created = false;
-    const int fd = open_register(path, created);
+    const int fd = open_register(path, created, true);
     if (fd < 0) {
         if (created) count(0);
         return created;
@@ -231,19 +244,25 @@ bool read_all_lines(const std::string& path, const std::function<void(std::size_
         if (n < 0) {
             if (errno == EINTR) continue;
             ::close(fd);  // a directory, an I/O error: no lines to trust
+            remember_unreadable(path);
             return false;
         }
         if (n == 0) break;
         held += static_cast<std::size_t>(n);
     }
-    ::close(fd);
     const std::string_view bytes(block.data, held);
+    ContentSum sum;
+    sum.add(bytes);
+    if (::fstat(fd, &st) != 0) st = {};
+    remember_read(path, held, sum, st);
+    ::close(fd);
     count(line_count(bytes));
     lines_of(bytes, line);
     return true;
 }
 
-bool read_lines_each(const std::string& path, const std::function<bool(std::string_view)>& line) {
+bool read_lines_each(const std::string& path, const std::function<bool(std::string_view)>& line,
+                     bool remembered) {
     // A save under way is the files as they will be: what it wrote is read
     // back as written.
     if (const SaveUnit* unit = SaveUnit::open_unit())
@@ -252,8 +271,10 @@ bool read_lines_each(const std::string& path, const std::function<bool(std::stri
             return true;
         }
     bool created = false;
-    const int fd = open_register(path, created);
+    const int fd = open_register(path, created, remembered);
     if (fd < 0) return created;
+    ContentSum sum;
+    std::uint64_t got = 0;  // bytes, for a remembered read
 
     // Read a block at a time, straight into the buffer behind the line not
     // yet ended, and handed on line by line: a reader that stops early never
@@ -279,9 +300,14 @@ bool read_lines_each(const std::string& path, const std::function<bool(std::stri
         if (n < 0) {
             if (errno == EINTR) continue;
             ::close(fd);  // a directory, an I/O error: no lines to trust
+            if (remembered) remember_unreadable(path);
             return false;
         }
         if (n == 0) break;
+        if (remembered) {
+            sum.add(std::string_view(buffer.get() + held, static_cast<std::size_t>(n)));
+            got += static_cast<std::uint64_t>(n);
+        }
         const std::size_t end = held + static_cast<std::size_t>(n);
         const std::size_t rest = whole_lines(std::string_view(buffer.get(), end), text, line);
         if (rest == std::string_view::npos) {
@@ -291,6 +317,7 @@ bool read_lines_each(const std::string& path, const std::function<bool(std::stri
         held = end - rest;
         if (rest > 0) std::memmove(buffer.get(), buffer.get() + rest, held);
     }
+    if (remembered && ::fstat(fd, &st) == 0) remember_read(path, got, sum, st);
     ::close(fd);
     // A last line without its end counts.
     if (held > 0) line(line_of(std::string_view(buffer.get(), held), text));

@@ -32,7 +32,11 @@ std::optional<std::vector<std::string>> read_lines(
 // only), until it returns false or the file ends. The file is read a block at
 // a time, so a loader that stops at its table's capacity never reads the rest
 // of a huge file. False when the file can neither be read nor created.
-bool read_lines_each(const std::string& path, const std::function<bool(std::string_view)>& line);
+// `remembered`: a register's load, read to its end, which its next write
+// checks the file against (see `plat::remember_read`); a table's load
+// (`read_all_lines`) always is.
+bool read_lines_each(const std::string& path, const std::function<bool(std::string_view)>& line,
+                     bool remembered = false);
 // The same lines of a file read whole at once, for a loader that takes
 // every line: `count(n)` is told how many before the first is handed on, so
 // that a table makes room for them in one go.
@@ -46,6 +50,9 @@ enum class Outcome {
     written_unsynced,  // the new content, but the disk reported an error making it
                        // lasting (the old one could not be put back)
     unknown,           // the disk failed so that which content it holds cannot be told
+    changed,           // not written: the file is no longer what the program read of
+                       // it (plat::remember_read)
+    unread,            // not written: the program could not read the file before
 };
 
 // Replaces the file with these lines, each ended by CR LF. The lines go to a

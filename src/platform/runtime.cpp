@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "platform/save_unit.h"
 #include "platform/text.h"
 
 namespace plat {
@@ -13,6 +14,7 @@ namespace plat {
 Runtime::Runtime(Services services) : services_(std::move(services)) {
     if (!services_.clock) services_.clock = system_clock();
     if (!services_.user) services_.user = system_user();
+    forget_reads();
 }
 
 Runtime::~Runtime() {

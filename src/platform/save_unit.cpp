@@ -1,10 +1,13 @@
 #include "platform/save_unit.h"
 
 #include <atomic>
+#include <bit>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <random>
 #include <set>
 #include <system_error>
@@ -188,6 +191,78 @@ std::uint64_t checksum(std::string_view text) {
         h *= 1099511628211ull;
     }
     return h;
+}
+
+// --- what the program read of each register --------------------------------------
+
+struct AsRead {
+    bool readable = true;
+    std::uint64_t size = 0;
+    ContentSum sum;
+    struct stat info {};  // st_ino 0: not known, the bytes are compared
+};
+std::mutex g_read_mutex;  // the tables are loaded on several threads at once
+std::map<std::string, AsRead> g_read;
+
+// The file was not written since `was`: a write changes its time of change,
+// which no tool sets back.
+bool same_state(const struct stat& was, const struct stat& now) {
+    return was.st_ino != 0 && was.st_dev == now.st_dev && was.st_ino == now.st_ino &&
+           was.st_size == now.st_size && was.st_mtim.tv_sec == now.st_mtim.tv_sec &&
+           was.st_mtim.tv_nsec == now.st_mtim.tv_nsec && was.st_ctim.tv_sec == now.st_ctim.tv_sec &&
+           was.st_ctim.tv_nsec == now.st_ctim.tv_nsec;
+}
+
+// `only_known`: a file the program never read as a register stays unchecked.
+void remember(const std::string& path, const AsRead& a, bool only_known) {
+    const std::lock_guard lock(g_read_mutex);
+    const std::string key = key_of(path);
+    if (!only_known) g_read[key] = a;
+    else if (auto it = g_read.find(key); it != g_read.end())
+        it->second = a;
+}
+
+// A register the program wrote holds these bytes now. `settled`: the write
+// is done, the file's state is taken for them (else they are compared).
+void remember_written(const std::string& path, std::string_view bytes, bool settled) {
+    AsRead a;
+    a.size = bytes.size();
+    a.sum.add(bytes);
+    if (!settled || ::lstat(path.c_str(), &a.info) != 0 ||
+        static_cast<std::uint64_t>(a.info.st_size) != a.size)
+        a.info = {};
+    remember(path, a, true);
+}
+
+enum class AsFound { as_read, changed, unread };
+
+// Whether the file at `path` still holds what the program read (or wrote)
+// of it. A missing file is an empty one; something that is no file is left
+// to the write, which refuses it.
+AsFound found_as_read(const std::string& path) {
+    AsRead known;
+    {
+        const std::lock_guard lock(g_read_mutex);
+        auto it = g_read.find(key_of(path));
+        if (it == g_read.end()) return AsFound::as_read;
+        known = it->second;
+    }
+    if (!known.readable) return AsFound::unread;
+    struct stat now {};
+    if (::lstat(path.c_str(), &now) != 0) {
+        if (errno != ENOENT) return AsFound::unread;
+        return known.size == 0 ? AsFound::as_read : AsFound::changed;
+    }
+    if (!S_ISREG(now.st_mode)) return AsFound::as_read;
+    if (static_cast<std::uint64_t>(now.st_size) != known.size) return AsFound::changed;
+    if (same_state(known.info, now)) return AsFound::as_read;
+    std::string bytes;
+    if (!read_all(path, bytes, &known.info)) return AsFound::unread;
+    ContentSum sum;
+    sum.add(bytes);
+    if (bytes.size() != known.size || sum.value() != known.sum.value()) return AsFound::changed;
+    remember(path, known, true);  // only touched: its new state is the same bytes
+    return AsFound::as_read;
 }
 
 // --- the save lock of a folder ------------------------------------------------------
@@ -447,6 +522,60 @@ bool sync_folder(const std::string& folder) {
 
 void set_file_call_hook(FileCallHook hook) { g_hook = std::move(hook); }
 
+void ContentSum::mix(std::uint64_t word) {
+    h_ = (h_ ^ word) * 1099511628211ull;
+    h_ ^= h_ >> 32;
+}
+
+void ContentSum::add(std::string_view bytes) {
+    // Eight bytes at a time, little-endian, whatever blocks they come in.
+    for (; held_ > 0 && !bytes.empty(); bytes.remove_prefix(1)) {
+        tail_ |= std::uint64_t{static_cast<unsigned char>(bytes[0])} << (8 * held_);
+        if (++held_ == 8) {
+            mix(tail_);
+            tail_ = 0;
+            held_ = 0;
+        }
+    }
+    for (; bytes.size() >= 8; bytes.remove_prefix(8)) {
+        std::uint64_t w;
+        std::memcpy(&w, bytes.data(), 8);
+        if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+        mix(w);
+    }
+    for (const char c : bytes)
+        tail_ |= std::uint64_t{static_cast<unsigned char>(c)} << (8 * held_++);
+}
+
+std::uint64_t ContentSum::value() const {
+    std::uint64_t h = h_;
+    if (held_ > 0) {
+        h = (h ^ tail_) * 1099511628211ull;
+        h ^= h >> 32;
+    }
+    return h ^ held_;
+}
+
+void remember_read(const std::string& path, std::uint64_t size, const ContentSum& sum,
+                   const struct stat& info) {
+    AsRead a;
+    a.size = size;
+    a.sum = sum;
+    if (static_cast<std::uint64_t>(info.st_size) == size) a.info = info;
+    remember(path, a, false);
+}
+
+void forget_reads() {
+    const std::lock_guard lock(g_read_mutex);
+    g_read.clear();
+}
+
+void remember_unreadable(const std::string& path) {
+    AsRead a;
+    a.readable = false;
+    remember(path, a, false);
+}
+
 bool is_program_work_file(std::string_view name) {
     return is_lock_file(name) || iequals(name, kSaveRecordName) || is_temporary(name);
 }
@@ -531,11 +660,16 @@ Outcome rewrite_bytes(const std::string& path, const std::string& data) {
         errno = EBUSY;
         return Outcome::not_written;
     }
+    if (const AsFound found = found_as_read(path); found != AsFound::as_read)
+        return found == AsFound::changed ? Outcome::changed : Outcome::unread;
     const std::string temp = temporary_name_for(path);
     // On disk before the rename, so that a crash leaves the old or the new
     // register, never an empty one.
     if (!write_temporary(temp, data, nullptr)) return Outcome::not_written;
-    return put_in_place(temp, path);
+    const Outcome put = put_in_place(temp, path);
+    if (put == Outcome::written || put == Outcome::written_unsynced)
+        remember_written(path, data, true);
+    return put;
 }
 
 // True when the new content stands; the outcome itself for who asks.
@@ -563,6 +697,9 @@ bool replace_file(const std::string& path, std::string_view bytes) {
 
 bool append_line(const std::string& path, std::string_view line, Outcome* outcome) {
     if (outcome) *outcome = Outcome::not_written;
+    // The line goes after what the program read, never after another hand's.
+    if (const AsFound found = found_as_read(path); found != AsFound::as_read)
+        return stands(found == AsFound::changed ? Outcome::changed : Outcome::unread, outcome);
     const int fd = open_file(path, O_RDWR | O_APPEND | O_CREAT, 0666);
     if (fd < 0) return false;
 
@@ -606,6 +743,16 @@ bool append_line(const std::string& path, std::string_view line, Outcome* outcom
             result = Outcome::written_unsynced;
         else
             result = Outcome::unknown;
+    }
+    if (result == Outcome::written || result == Outcome::written_unsynced) {
+        const std::lock_guard lock(g_read_mutex);
+        if (auto it = g_read.find(key_of(path)); it != g_read.end()) {
+            it->second.size += data.size();
+            it->second.sum.add(data);
+            if (::fstat(fd, &it->second.info) != 0 ||
+                static_cast<std::uint64_t>(it->second.info.st_size) != it->second.size)
+                it->second.info = {};
+        }
     }
     // A close that fails after the sync loses nothing: the line is on disk.
     close_file(fd, path);
@@ -715,6 +862,16 @@ SaveUnit::Result SaveUnit::commit(std::string* failed) {
             return Result::earlier_save;
         }
     }
+    // A register another hand changed since the program read it would lose
+    // that hand's lines; one the program could not read, all of its own. A
+    // copy replaces its file by intent.
+    for (const std::string& path : order_) {
+        if (!files_[path].copy_source.empty()) continue;
+        const AsFound found = found_as_read(path);
+        if (found == AsFound::as_read) continue;
+        if (failed) *failed = path;
+        return found == AsFound::changed ? Result::changed : Result::unread;
+    }
 
     // The new contents, each on disk beside its register. A register that is
     // no file (a folder in its place) could not be renamed over once the
@@ -740,6 +897,8 @@ SaveUnit::Result SaveUnit::commit(std::string* failed) {
         // One file needs no record: its rename is the whole save.
         const Outcome put = put_in_place(renames[0].temp, renames[0].path);
         files_[order_[0]].temp.clear();
+        if (put == Outcome::written || put == Outcome::written_unsynced)
+            remember_written(order_[0], files_[order_[0]].bytes, true);
         if (put == Outcome::written) return Result::done;
         if (failed) *failed = renames[0].path;
         if (put == Outcome::not_written) return Result::not_written;
@@ -768,7 +927,9 @@ SaveUnit::Result SaveUnit::commit(std::string* failed) {
     for (auto& [path, f] : files_) f.temp.clear();
     std::string missing;
     // One more try; what is still left is finished at the next save or start.
-    if (!do_renames(renames, &missing) && !do_renames(renames, &missing)) {
+    const bool renamed = do_renames(renames, &missing) || do_renames(renames, &missing);
+    for (const std::string& path : order_) remember_written(path, files_[path].bytes, renamed);
+    if (!renamed) {
         if (failed) *failed = missing;
         return Result::to_complete;
     }

@@ -20,6 +20,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,6 +30,8 @@
 #include <vector>
 
 #include "platform/record_file.h"
+
+struct stat;
 
 namespace plat {
 
@@ -78,6 +81,10 @@ public:
 
     enum class Result {
         done,          // every file holds its new content
+        changed,       // nothing written: a register is no longer what the
+                       // program read of it (see `remember_read`)
+        unread,        // nothing written: the program could not read a
+                       // register it would rewrite
         not_written,   // nothing changed: every file holds its old content
         to_complete,   // the save counts, but some renames failed: the record
                        // stays and `complete_interrupted_save` finishes it
@@ -141,13 +148,45 @@ Recovery complete_interrupted_save(const std::string& folder, std::string* faile
 // program runs there meanwhile, so none of them is alive.
 void remove_leftover_temporaries(const std::string& folder);
 
+// What the program read of each register, so that no write of it is made
+// over what another hand (an editor, a copy, a folder synchroniser) wrote
+// since: the rewrite would be made from the lines the program holds, and
+// would take that hand's lines away. A table's load remembers the file's
+// size, time and a checksum of the bytes read, or that it could not be
+// read; each rewrite or append of a remembered register (in a unit, at its
+// commit, under the folders' save locks) first checks that the file still
+// holds those bytes, and is refused otherwise (`changed`, or `unread` for a
+// register whose read failed: its content is not known, and a rewrite from
+// an empty table would lose every record). A missing file is an empty
+// one. What the program writes there is remembered in place of what it
+// read. A file never read as a register is never checked.
+// A register's content as the program read or wrote it, checksummed a block
+// at a time.
+class ContentSum {
+public:
+    void add(std::string_view bytes);
+    std::uint64_t value() const;
+
+private:
+    void mix(std::uint64_t word);
+    std::uint64_t h_ = 14695981039346656037ull, tail_ = 0;
+    unsigned held_ = 0;
+};
+// The read of `size` bytes of `sum`; `info` is the file's state once read.
+void remember_read(const std::string& path, std::uint64_t size, const ContentSum& sum,
+                   const struct stat& info);
+void remember_unreadable(const std::string& path);
+// A program that starts (`Runtime`) has read nothing yet.
+void forget_reads();
+
 // `target` becomes a copy of `source` (bytes, permissions, time), through a
 // synced temporary file and a rename; the caller syncs the target's folder
 // (`detail::sync_folder`) before it calls the copy done.
 bool copy_file_synced(const std::string& source, const std::string& target, bool writable);
 
 // A test's hand on every file call of a write: called before each (`call` is
-// "open", "write", "fsync", "close", "rename", "unlink", "read", "link"...), it may
+// "open", "write", "fsync", "close", "rename", "unlink", "read", "link"...,
+// "load" for a register's read that its next write is checked against), it may
 // stop the process there, or return an errno for the call to fail with (0:
 // the call goes ahead). Empty: no hand.
 using FileCallHook = std::function<int(std::string_view call, const std::string& path)>;

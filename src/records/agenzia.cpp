@@ -59,11 +59,14 @@ void carica_agenzia(App& app) {
     // The last line with settings wins; the file is read a line at a time,
     // so a huge one costs no more memory than one line.
     std::string ultima;
-    plat::read_lines_each(s.percorso_agenzia, [&](std::string_view riga) {
-        // A blank line holds no settings; it must not wipe those before it.
-        if (!plat::trimmed(riga).empty()) ultima = riga;
-        return true;
-    });
+    plat::read_lines_each(
+        s.percorso_agenzia,
+        [&](std::string_view riga) {
+            // A blank line holds no settings; it must not wipe those before it.
+            if (!plat::trimmed(riga).empty()) ultima = riga;
+            return true;
+        },
+        true);
     if (ultima.empty()) return;
     const auto campi = plat::split(ultima, kSeparatore);
     for (std::size_t j = 0; j < kCampiAgenzia.size(); ++j) s.*kCampiAgenzia[j] = campo_di(campi, j);
@@ -103,9 +106,15 @@ bool registra_agenzia(App& app) {
     // replaced (keeping the fields past ours after them), and every other
     // line of a file edited by hand comes back as it stood.
     // (A missing file is not made here: the save makes it, whole.)
+    // A file that cannot be read now is not rewritten from nothing.
     std::vector<std::string> righe;
-    if (plat::file_exists(s.percorso_agenzia))
-        righe = leggi_righe(s.percorso_agenzia).value_or(std::vector<std::string>{});
+    if (plat::file_exists(s.percorso_agenzia)) {
+        auto lette = leggi_righe(s.percorso_agenzia);
+        if (!lette)
+            return registrazione_rifiutata(
+                app, "IMPOSSIBILE LEGGERE IL FILE " + s.percorso_agenzia + ".");
+        righe = std::move(*lette);
+    }
     std::size_t k = righe.size();
     for (std::size_t i = righe.size(); i-- > 0;)
         if (!plat::trimmed(righe[i]).empty()) {

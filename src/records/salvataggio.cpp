@@ -72,6 +72,25 @@ void ricarica(App& app, const std::vector<std::string>& percorsi) {
     }
 }
 
+// A register that is not as the program read it (another hand wrote it, or
+// it could not be read), told; the caller reads it again. One the program
+// could not read is read again before the next write too.
+void non_come_letto(App& app, const std::string& percorso, plat::Outcome esito,
+                    const std::string& non_fatto) {
+    if (esito == plat::Outcome::unread) {
+        app.da_rileggere.push_back(percorso);
+        app.msgbox("IMPOSSIBILE LEGGERE IL FILE " + percorso +
+                       ": IL PROGRAMMA NON SA COSA CONTIENE E NON LO RISCRIVE.\r" + non_fatto,
+                   plat::Buttons::Ok, kTitoloErrore, plat::Icon::Critical);
+        return;
+    }
+    app.msgbox("IL FILE " + percorso +
+                   " E' STATO MODIFICATO FUORI DAL PROGRAMMA DOPO CHE IL PROGRAMMA LO HA LETTO: "
+                   "ORA E' STATO RILETTO, NULLA DI QUELLO CHE CONTIENE E' ANDATO PERSO.\r" +
+                   kNonFatta,
+               plat::Buttons::Ok, kTitoloErrore, plat::Icon::Exclamation);
+}
+
 constexpr const char* kCopiaConsigliata =
     "E' CONSIGLIABILE FARE SUBITO UNA COPIA DELLA CARTELLA DEI DATI.";
 
@@ -92,6 +111,11 @@ bool esito_scrittura(App& app, const std::string& percorso, plat::Outcome esito,
                            kCopiaConsigliata,
                        plat::Buttons::Ok, kTitoloErrore, plat::Icon::Exclamation);
             return true;
+        case plat::Outcome::changed:
+        case plat::Outcome::unread:
+            non_come_letto(app, percorso, esito, non_fatto);
+            app.ricarica_registri({percorso});
+            return false;
         case plat::Outcome::unknown: break;
     }
     app.msgbox("IL DISCO HA SEGNALATO UN ERRORE: NON SI PUO' SAPERE SE IL FILE " + percorso +
@@ -142,6 +166,12 @@ bool Salvataggio::conferma() {
             return true;
         case plat::SaveUnit::Result::not_written:
             esito_scrittura(app_, mancato, plat::Outcome::not_written, kNonRegistrate);
+            return non_scritto();
+        case plat::SaveUnit::Result::changed:
+            non_come_letto(app_, mancato, plat::Outcome::changed, kNonRegistrate);
+            return non_scritto();
+        case plat::SaveUnit::Result::unread:
+            non_come_letto(app_, mancato, plat::Outcome::unread, kNonRegistrate);
             return non_scritto();
         case plat::SaveUnit::Result::unsynced:
             return esito_scrittura(app_, mancato, plat::Outcome::written_unsynced, "");

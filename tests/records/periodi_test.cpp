@@ -702,6 +702,13 @@ TEST_F(Periodi, DeletingAPeriodRenumbersTheLaterBookings) {
         << "booking 1 still points at period 1";
     b.nuovi_messaggi();
     b.scrivi(file_prenotazioni(), {prenotazione("0002", "2"), prenotazione("0003", "003")});
+    // Written by another hand since the program read it: refused and read
+    // again, then done.
+    const std::string altrui = b.byte(file_prenotazioni());
+    EXPECT_FALSE(
+        dalla_scheda("modifica", "CANC", "1", 1, 10, "01/07/2026", "15/07/2026", "", "LIB"));
+    EXPECT_EQ(b.byte(file_prenotazioni()), altrui);
+    EXPECT_NE(plat::join(b.nuovi_messaggi(), "|").find("RIPETERLA"), std::string::npos);
     ASSERT_TRUE(
         dalla_scheda("modifica", "CANC", "1", 1, 10, "01/07/2026", "15/07/2026", "", "LIB"));
     EXPECT_EQ(b.byte(file_periodi()), crlf({test::riga_periodo({{periodo::codice, "0012"},

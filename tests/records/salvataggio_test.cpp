@@ -836,7 +836,8 @@ protected:
     bool salva_fermandosi_a(int n, const Guasto& guasto) {
         int chiamate = 0;
         if (guasto.errore != 0) {
-            plat::set_file_call_hook([&](std::string_view, const std::string&) {
+            plat::set_file_call_hook([&](std::string_view call, const std::string&) {
+                if (call == "load") return 0;  // a register that cannot be read: below
                 ++chiamate;
                 return chiamate == n || (guasto.sempre && chiamate > n) ? guasto.errore : 0;
             });
@@ -846,8 +847,8 @@ protected:
         }
         const pid_t figlio = ::fork();
         if (figlio == 0) {
-            plat::set_file_call_hook([&](std::string_view, const std::string&) {
-                if (++chiamate == n) ::kill(::getpid(), SIGKILL);
+            plat::set_file_call_hook([&](std::string_view call, const std::string&) {
+                if (call != "load" && ++chiamate == n) ::kill(::getpid(), SIGKILL);
                 return 0;
             });
             op().salva(b);
@@ -965,7 +966,8 @@ TEST_P(RipresaFallita, ARecoveryThatFailsKeepsItsRecordAndSaysCompletedOnlyWhenI
                 const bool contato = record_presente();
                 const Insieme atteso = contato ? nuovo : insieme();
                 int chiamate = 0;
-                plat::set_file_call_hook([&](std::string_view, const std::string&) {
+                plat::set_file_call_hook([&](std::string_view call, const std::string&) {
+                    if (call == "load") return 0;
                     ++chiamate;
                     return chiamate == m || (sempre && chiamate > m) ? std::get<1>(GetParam()) : 0;
                 });
@@ -1022,6 +1024,87 @@ INSTANTIATE_TEST_SUITE_P(OgniOperazione, RipresaFallita,
                          [](const ::testing::TestParamInfo<std::tuple<Operazione, int>>& info) {
                              return std::string(std::get<0>(info.param).nome) +
                                     (std::get<1>(info.param) == EIO ? "EIO" : "EPERM");
+                         });
+
+// --- another hand's writes -------------------------------------------------------
+
+// Each register an operation writes, after the form read it: another hand
+// adds a line to it (or makes it, when it was missing), or the program could
+// not read it when it loaded it. The save never takes that hand's line away
+// nor rewrites the register from an empty table: it is refused, naming the
+// file, and then done on the register read again.
+class AltraMano : public Banchi<std::tuple<Operazione, bool>> {
+protected:
+    const Operazione& op() const override { return std::get<0>(GetParam()); }
+};
+
+TEST_P(AltraMano, NothingAnotherHandWroteIsLostNorARegisterNotReadRewritten) {
+    // These replace a register by intent (the user confirms the transfer).
+    for (const char* intento : {"Recupero", "TrasferimentoPeriodi"})
+        if (std::string_view(op().nome) == intento) GTEST_SKIP() << "replaced by intent";
+    const bool illeggibile = std::get<1>(GetParam());
+    const auto [vecchio, nuovo] = prima_e_dopo();
+    if (HasFailure()) return;
+    int rifiutati = 0;
+    for (const auto& [percorso, scritto] : nuovo) {
+        if (vecchio.contains(percorso) && vecchio.at(percorso) == scritto) continue;
+        SCOPED_TRACE(percorso);
+        ripristina(vecchio);
+        b.riavvia();
+        plat::set_file_call_hook([&](std::string_view call, const std::string& p) {
+            return illeggibile && call == "load" && p == percorso ? EIO : 0;
+        });
+        // Read as the start reads the agency's files, then as the form reads.
+        b.app().run([&] { b.app().ricarica_registri({percorso}); });
+        if (!b.app().ended()) op().apri(b);
+        plat::set_file_call_hook({});
+        if (b.app().ended()) continue;  // the owners' register: a folder of no data
+        const Righe righe = b.leggi(percorso);
+        if (!illeggibile) {
+            // The last record again, with a field of that hand's past ours.
+            std::ofstream(percorso, std::ios::binary | std::ios::app)
+                << (righe.empty() ? "" : righe.back()) << "*DA ALTRI\r\n";
+        }
+        const std::string prima = b.byte(percorso);
+        b.nuovi_messaggi();
+        op().salva(b);
+        const Righe detto = b.nuovi_messaggi();
+        const bool rifiutato = b.byte(percorso) == prima;
+        // A form without the register's records may have nothing to save.
+        if (rifiutato && !contiene(detto, percorso)) {
+            EXPECT_TRUE(illeggibile && insieme() == vecchio) << ::testing::PrintToString(detto);
+            continue;
+        }
+        if (illeggibile) {
+            // Refused whole, or made from a read that worked (a register the
+            // save itself loads): never from an empty table.
+            EXPECT_TRUE(rifiutato || insieme() == nuovo ||
+                        b.leggi(percorso).size() + 1 >= righe.size())
+                << differenze(insieme(), nuovo);
+            EXPECT_EQ(contiene(detto, "IMPOSSIBILE LEGGERE IL FILE " + percorso), rifiutato)
+                << ::testing::PrintToString(detto);
+        } else {
+            EXPECT_NE(b.byte(percorso).find("DA ALTRI"), std::string::npos);
+            EXPECT_EQ(contiene(detto, "IL FILE " + percorso + " E' STATO MODIFICATO"), rifiutato)
+                << ::testing::PrintToString(detto);
+        }
+        if (!rifiutato) continue;
+        ++rifiutati;
+        EXPECT_TRUE(illeggibile || contiene(detto, "RIPETERLA"));
+        // That hand's line alone is no record the operation can work on.
+        if (righe.empty()) continue;
+        (op().ripeti ? op().ripeti : op().salva)(b);
+        EXPECT_NE(b.byte(percorso), prima) << "not done once read again";
+    }
+    // The booking page's SALVA over a booking line added from outside.
+    EXPECT_TRUE(std::string_view(op().nome) != "Prenotazione" || rifiutati > 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(OgniOperazione, AltraMano,
+                         ::testing::Combine(::testing::ValuesIn(kOperazioni), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<Operazione, bool>>& info) {
+                             return std::string(std::get<0>(info.param).nome) +
+                                    (std::get<1>(info.param) ? "Illeggibile" : "Cambiato");
                          });
 
 // --- one behaviour each ----------------------------------------------------------
