@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,6 +30,36 @@
 #include "records/vie_campi.h"
 
 namespace ga {
+
+// The print of a row a load made (`Tabella::Letta::firma`): rows that differ
+// in any field give different prints but for a chance of one in 2^64 (each
+// field through a 64-bit string hash, chained through steps that a differing
+// field always changes). Declared for every row a table holds.
+namespace firma_di {
+inline std::uint64_t passo(std::uint64_t h, std::uint64_t v) {
+    h = (h ^ v) * 0x9e3779b97f4a7c15ULL;
+    return h ^ (h >> 32);
+}
+inline std::uint64_t testo(std::uint64_t h, const std::string& t) {
+    return passo(h, std::hash<std::string_view>{}(t));
+}
+}  // namespace firma_di
+template <std::size_t N>
+std::uint64_t firma(const Campi<N>& r) {
+    std::uint64_t h = N;
+    for (const std::string& t : r) h = firma_di::testo(h, t);
+    return h;
+}
+struct RigaBanca;
+struct RigaFattura;
+struct RigaPeriodo;
+struct RigaPrenotazione;
+struct RigaMovimento;
+inline std::uint64_t firma(const RigaBanca& r);
+inline std::uint64_t firma(const RigaFattura& r);
+inline std::uint64_t firma(const RigaPeriodo& r);
+inline std::uint64_t firma(const RigaPrenotazione& r);
+inline std::uint64_t firma(const RigaMovimento& r);
 
 // A record table: rows 1 to its capacity; row 0 exists but is never used.
 // A table is made with the number of records the program is sized and timed
@@ -70,12 +103,15 @@ public:
     }
 
     // What the last load read for a row: the line as it stood in the file,
-    // the row the loader made of it, and whether the program could read it
-    // as a record at all. A rewrite gives back the line of every row the
-    // operation left as it was read, byte for byte.
+    // the print of the row the loader made of it, and whether the program
+    // could read it as a record at all. A rewrite gives back the line of
+    // every row the operation left as it was read, byte for byte. The print
+    // stands in for a copy of the row, which every load of a long register
+    // would make (a third of the tables' memory, and the time of a load)
+    // for the one save in many loads that compares it.
     struct Letta {
         std::string testo;
-        Row riga;
+        std::uint64_t firma = 0;
         bool leggibile = true;
     };
     // A load starts: nothing read yet.
@@ -86,12 +122,14 @@ public:
     }
     // Row i (the next after those read) was loaded from `testo`.
     void ricorda(int i, std::string_view testo, bool leggibile) {
-        lette_.push_back(Letta{std::string(testo), (*this)[i], leggibile});
+        lette_.push_back(Letta{std::string(testo), firma((*this)[i]), leggibile});
         if (!leggibile && illeggibili_++ == 0) prima_illeggibile_ = i;
     }
     // The lines the last load read, rows 1 to that number.
     int righe_lette() const { return static_cast<int>(lette_.size()); }
     const Letta& letta(int i) const { return lette_.at(static_cast<std::size_t>(i) - 1); }
+    // Whether `r` is the row the last load made of line i (one it read).
+    bool come_letta(int i, const Row& r) const { return firma(r) == letta(i).firma; }
     // The lines the program could not read, and the first of them (0: none).
     int illeggibili() const { return illeggibili_; }
     int prima_illeggibile() const { return prima_illeggibile_; }
@@ -171,6 +209,33 @@ struct RigaMovimento {
     Campi<movimento::kColonne> campo;  // campo[movimento::data] unused
     bool operator==(const RigaMovimento&) const = default;
 };
+
+inline std::uint64_t firma(const RigaBanca& r) {
+    std::uint64_t h = 7;
+    for (const std::string* t : {&r.banca_nome, &r.banca_intestatario, &r.banca_conto,
+                                 &r.banca_codice_accesso, &r.banca_citta, &r.banca_iban,
+                                 &r.banca_proprietario})
+        h = firma_di::testo(h, *t);
+    return h;
+}
+inline std::uint64_t firma(const RigaFattura& r) {
+    return firma_di::passo(firma(r.campo), static_cast<std::uint64_t>(r.data.serial()));
+}
+inline std::uint64_t firma(const RigaPeriodo& r) {
+    std::uint64_t h = 6;
+    for (const std::string* t : {&r.numero, &r.codice, &r.dal, &r.al, &r.prezzo, &r.stato})
+        h = firma_di::testo(h, *t);
+    return h;
+}
+inline std::uint64_t firma(const RigaPrenotazione& r) {
+    std::uint64_t h = firma(r.campo);
+    for (const plat::Date d : {r.arrivo, r.partenza, r.chiusura})
+        h = firma_di::passo(h, static_cast<std::uint64_t>(d.serial()));
+    return h;
+}
+inline std::uint64_t firma(const RigaMovimento& r) {
+    return firma_di::passo(firma(r.campo), static_cast<std::uint64_t>(r.data.serial()));
+}
 
 struct Stato {
     // --- folders and year ---
