@@ -212,9 +212,9 @@ struct RigaMovimento {
 
 inline std::uint64_t firma(const RigaBanca& r) {
     std::uint64_t h = 7;
-    for (const std::string* t : {&r.banca_nome, &r.banca_intestatario, &r.banca_conto,
-                                 &r.banca_codice_accesso, &r.banca_citta, &r.banca_iban,
-                                 &r.banca_proprietario})
+    for (const std::string* t :
+         {&r.banca_nome, &r.banca_intestatario, &r.banca_conto, &r.banca_codice_accesso,
+          &r.banca_citta, &r.banca_iban, &r.banca_proprietario})
         h = firma_di::testo(h, *t);
     return h;
 }
