@@ -423,7 +423,8 @@ int main(int argc, char** argv) {
                 return 2;
             }
         } else {
-            std::fprintf(stderr, "uso: %s [--al-menu 1,10,30,100 | --contro PROGRAMMA] [--volte N]\n",
+            std::fprintf(stderr,
+                         "uso: %s [--al-menu 1,10,30,100 | --contro PROGRAMMA] [--volte N]\n",
                          argv[0]);
             return 2;
         }
@@ -449,8 +450,10 @@ int main(int argc, char** argv) {
     // Another build of the program (an older commit's) on the same folder, in
     // turn with this one: a slowdown of the start seen as a ratio.
     if (!contro.empty())
-        pavimento = {"the other build", {contro, "--cartella-programma", archivio.programma()},
-                     "VERIFICA DATI AGENZIA", {}};
+        pavimento = {"the other build",
+                     {contro, "--cartella-programma", archivio.programma()},
+                     "VERIFICA DATI AGENZIA",
+                     {}};
     std::vector<std::string> ambiente = ambiente_figli();
 
     // The round not counted, then the rounds measured, the order swapped

@@ -241,8 +241,7 @@ SommeEstratto estratto_conto_proprietario(App& app, const std::string& nome_scel
     const Registro proprietari(s.percorso_proprietari, proprietario::codice, del_proprietario);
     const Registro appartamenti(
         s.percorso_appartamenti, appartamento::codice, [&](std::string_view a) {
-            return proprietari
-                .cerca(plat::trim(campo(a, appartamento::codice_proprietario)))
+            return proprietari.cerca(plat::trim(campo(a, appartamento::codice_proprietario)))
                 .has_value();
         });
     const Periodi periodo(s.percorso_prenotazioni);
