@@ -17,6 +17,11 @@
 //
 //   avvio_a_freddo [--volte N]
 //   avvio_a_freddo --al-menu 1,10,30,100 [--volte N]
+//   avvio_a_freddo --contro ANOTHER/BUILD/gestione-affitti [--volte N]
+//
+// With --contro, another build of the program (an older commit's) is
+// started in turn with this one on the same folder, in place of the empty
+// window.
 //
 // With --al-menu, the program alone on an archive at each scale (every
 // register that many times full): the process started, the start window's
