@@ -17,6 +17,11 @@
 //
 //   avvio_a_freddo [--volte N]
 //   avvio_a_freddo --al-menu 1,10,30,100 [--volte N]
+//   avvio_a_freddo --contro ANOTHER/BUILD/gestione-affitti [--volte N]
+//
+// With --contro, another build of the program (an older commit's) is
+// started in turn with this one on the same folder, in place of the empty
+// window.
 //
 // With --al-menu, the program alone on an archive at each scale (every
 // register that many times full): the process started, the start window's
@@ -403,10 +408,13 @@ int al_menu(Schermo& x, const std::vector<int>& scale, int volte) {
 int main(int argc, char** argv) {
     int volte = 21;
     std::vector<int> scale;
+    std::string contro;  // another build's program, measured in place of the empty window
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
         if (a == "--volte" && i + 1 < argc) {
             volte = std::atoi(argv[++i]);
+        } else if (a == "--contro" && i + 1 < argc) {
+            contro = argv[++i];
         } else if (a == "--al-menu" && i + 1 < argc) {
             for (const char* p = argv[++i]; *p;) {
                 char* dopo = nullptr;
@@ -420,7 +428,9 @@ int main(int argc, char** argv) {
                 return 2;
             }
         } else {
-            std::fprintf(stderr, "uso: %s [--al-menu 1,10,30,100] [--volte N]\n", argv[0]);
+            std::fprintf(stderr,
+                         "uso: %s [--al-menu 1,10,30,100 | --contro PROGRAMMA] [--volte N]\n",
+                         argv[0]);
             return 2;
         }
     }
@@ -442,6 +452,13 @@ int main(int argc, char** argv) {
                     "VERIFICA DATI AGENZIA",
                     {}};
     Avvio pavimento{"the empty window", {EMPTY_WINDOW_EXECUTABLE}, "FINESTRA VUOTA", {}};
+    // Another build of the program (an older commit's) on the same folder, in
+    // turn with this one: a slowdown of the start seen as a ratio.
+    if (!contro.empty())
+        pavimento = {"the other build",
+                     {contro, "--cartella-programma", archivio.programma()},
+                     "VERIFICA DATI AGENZIA",
+                     {}};
     std::vector<std::string> ambiente = ambiente_figli();
 
     // The round not counted, then the rounds measured, the order swapped
@@ -471,7 +488,7 @@ int main(int argc, char** argv) {
         std::printf("  %-38s median %6.1f   min %6.1f   max %6.1f\n",
                     (a->nome + " (\"" + a->titolo + "\")").c_str(), mediana(ms), *lo, *hi);
     }
-    std::printf("  program median / empty window median: %.2f\n",
+    std::printf("  program median / %s median: %.2f\n", pavimento.nome.substr(4).c_str(),
                 mediana(passo(programma, totale)) / mediana(passo(pavimento, totale)));
     std::printf(
         "  by step, medians: up to the process's first X window (Qt connecting to the display);"

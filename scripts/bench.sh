@@ -74,7 +74,9 @@ altro, questo, filtro, volte, rev = sys.argv[1], sys.argv[2], sys.argv[3], int(s
 def elenco(b):
     out = subprocess.run([b, "--benchmark_list_tests", "--benchmark_filter=" + filtro],
                          capture_output=True, text=True, check=True).stdout
-    return [r.strip() for r in out.splitlines() if r.strip()]
+    # A name without its runs' count, which differs between builds and
+    # with --volte.
+    return [re.sub(r"/iterations:\d+.*$", "", r.strip()) for r in out.splitlines() if r.strip()]
 nuovi = elenco(questo)
 comuni = [n for n in elenco(altro) if n in set(nuovi)]
 if not comuni:
@@ -87,7 +89,7 @@ for nome in comuni:
     for giro in range(giri):
         ordine = [altro, questo] if giro % 2 == 0 else [questo, altro]
         for b in ordine:
-            r = subprocess.run([b, "--benchmark_filter=^" + re.escape(nome) + "$",
+            r = subprocess.run([b, "--benchmark_filter=^" + re.escape(nome) + "/iterations:",
                                 f"--volte={per_giro}", "--benchmark_format=json"],
                                capture_output=True, text=True)
             try:

@@ -18,14 +18,37 @@ namespace ga {
 namespace {
 
 using Pezzi = std::vector<std::string>;
-using Righe = std::vector<std::string>;
 
 enum class Tipo { acconto, restituzione, saldo, versamento, spesa };
 
-Righe leggi(const std::string& percorso) {
-    auto righe = leggi_righe(percorso);
-    return righe ? *righe : Righe{};
-}
+// A register's lines read from disk for one statement, held as one text and
+// where each line ends: a line is a view into it. A hundred thousand
+// bookings as as many strings of their own cost as many allocations, and
+// the memory the machine then faults in, for the few lines a statement
+// reads.
+class Righe {
+public:
+    explicit Righe(const std::string& percorso) {
+        const bool letto = plat::read_lines_each(percorso, [&](std::string_view r) {
+            testo_ += r;
+            fine_.push_back(testo_.size());
+            return true;
+        });
+        if (!letto) {  // nothing to trust: read as empty
+            testo_.clear();
+            fine_.clear();
+        }
+    }
+    std::size_t size() const { return fine_.size(); }
+    std::string_view operator[](std::size_t i) const {
+        const std::size_t da = i == 0 ? 0 : fine_[i - 1];
+        return std::string_view(testo_).substr(da, fine_[i] - da);
+    }
+
+private:
+    std::string testo_;
+    std::vector<std::size_t> fine_;
+};
 
 // The amount a journal cell stands for: its Italian reading ("1.234,56" is
 // 1234,56, "0,50" is fifty cents); a cell without one (a dot-decimal text,
@@ -48,29 +71,45 @@ std::string_view campo(std::string_view riga, std::size_t j) {
 }
 
 // A register read from disk for one statement, with the first line (blank
-// ones holding no record) holding each value of field `j`: every movement
-// finds its record in one step, however long the file. A line's fields are
-// read where it stands when asked for: the statement reads a field or two
-// of the few records it meets, and splitting every line of the register
-// into its fields would cost more memory than the whole file.
+// ones holding no record) holding each value of field `j`, kept only where
+// that line is one of the statement's (`tiene`): the owner's own records,
+// or his apartments. A movement finds its record in one step in a table of
+// a few entries, which stays in the processor's cache however long the
+// register; a table of every code of a long register is met at a cache
+// miss or two per movement. A line's fields are read where it stands.
 class Registro {
 public:
-    Registro(const std::string& percorso, std::size_t j) : righe_(leggi(percorso)) {
-        primo_.reserve(righe_.size());
-        for (std::size_t i = 0; i < righe_.size(); ++i) {
-            if (plat::trimmed(righe_[i]).empty()) continue;
+    template <class Tiene>
+    Registro(const std::string& percorso, std::size_t j, Tiene tiene) : righe_(percorso) {
+        const auto codice = [&](std::size_t i) -> std::optional<double> {
+            if (plat::trimmed(righe_[i]).empty()) return std::nullopt;
             // A blank field is no code: an unknown code must not pick the
             // first record whose code is also blank.
             const std::string_view c = campo(righe_[i], j);
-            if (!plat::trimmed(c).empty()) primo_.try_emplace(plat::leading_number(c), i);
-        }
+            if (plat::trimmed(c).empty()) return std::nullopt;
+            return plat::leading_number(c);
+        };
+        // The codes of the lines kept, then the first line holding each of
+        // them (which may be an earlier line, not kept: that line is the
+        // one a movement of that code finds, and it is none of the owner's).
+        std::unordered_map<double, std::size_t> primo;
+        for (std::size_t i = 0; i < righe_.size(); ++i)
+            if (const auto k = codice(i); k && tiene(righe_[i])) primo.try_emplace(*k, i);
+        if (primo.empty()) return;
+        for (std::size_t i = 0; i < righe_.size(); ++i)
+            if (const auto k = codice(i))
+                if (const auto it = primo.find(*k); it != primo.end() && it->second > i)
+                    it->second = i;
+        for (const auto& [k, i] : primo)
+            if (tiene(righe_[i])) primo_.emplace(k, i);
     }
-    // The first line whose field j has the value of `chiave`; nullptr for
-    // none, and for a blank key.
-    const std::string* cerca(const std::string& chiave) const {
-        if (plat::trimmed(chiave).empty()) return nullptr;
+    // The first line whose field j has the value of `chiave`, when it is
+    // one kept; nullopt otherwise, and for a blank key.
+    std::optional<std::string_view> cerca(const std::string& chiave) const {
+        if (primo_.empty() || plat::trimmed(chiave).empty()) return std::nullopt;
         const auto it = primo_.find(plat::leading_number(chiave));
-        return it == primo_.end() ? nullptr : &righe_[it->second];
+        if (it == primo_.end()) return std::nullopt;
+        return righe_[it->second];
     }
 
 private:
@@ -82,7 +121,7 @@ private:
 // when the file ends before it (a blank line holds none).
 class Periodi {
 public:
-    explicit Periodi(const std::string& percorso) : righe_(leggi(percorso)) {}
+    explicit Periodi(const std::string& percorso) : righe_(percorso) {}
     std::pair<std::string, std::string> operator()(long n) const {
         if (n < 1 || n > static_cast<long>(righe_.size())) return {};
         const Pezzi c = plat::split(righe_[static_cast<std::size_t>(n - 1)], "*");
@@ -191,32 +230,44 @@ SommeEstratto estratto_conto_proprietario(App& app, const std::string& nome_scel
     auto ammesso = [&](Tipo t) {
         return std::find(ammessi.begin(), ammessi.end(), t) != ammessi.end();
     };
-    const Registro appartamenti(s.percorso_appartamenti, appartamento::codice);
-    const Registro proprietari(s.percorso_proprietari, proprietario::codice);
+    // The owner's records: his name, and his code where the caller chose
+    // one. A movement whose apartment or owner is none of these is no line
+    // of this statement.
+    const auto del_proprietario = [&](std::string_view p) {
+        return plat::trimmed(campo(p, proprietario::nome)) == nome &&
+               (codice_scelto.empty() ||
+                stesso_codice(std::string(campo(p, proprietario::codice)), codice_scelto));
+    };
+    const Registro proprietari(s.percorso_proprietari, proprietario::codice, del_proprietario);
+    const Registro appartamenti(
+        s.percorso_appartamenti, appartamento::codice, [&](std::string_view a) {
+            return proprietari.cerca(plat::trim(campo(a, appartamento::codice_proprietario)))
+                .has_value();
+        });
     const Periodi periodo(s.percorso_prenotazioni);
     Tabella<RigaSpesa>& tabella = tabella_spese(app);
 
     const long n = std::clamp<long>(app.conta(kContaMovimenti), 0, s.movimenti.capacita());
     for (int i = 1; i <= n; ++i) {
-        const RigaMovimento m = s.movimenti[i];
-        std::string ap = plat::trim(m.campo[movimento::appartamento]);
+        const RigaMovimento& letto = s.movimenti[i];
+        std::string ap = plat::trim(letto.campo[movimento::appartamento]);
         std::string codice;
         if (ap.empty()) {
-            codice = plat::trim(m.campo[movimento::parte]);
+            codice = plat::trim(letto.campo[movimento::parte]);
         } else if (ap == "1000") {
             continue;
         } else {
             ap = plat::pad_code(ap);
-            if (const std::string* a = appartamenti.cerca(ap))
+            if (const auto a = appartamenti.cerca(ap))
                 codice = plat::trim(campo(*a, appartamento::codice_proprietario));
         }
         // A movement whose apartment or owner cannot be found belongs to no
         // owner, so it is listed in nobody's statement.
-        const std::string* p = proprietari.cerca(codice);
-        if (!p || plat::trimmed(campo(*p, proprietario::nome)) != nome) continue;
-        if (!codice_scelto.empty() &&
-            !stesso_codice(std::string(campo(*p, proprietario::codice)), codice_scelto))
-            continue;
+        const auto p = proprietari.cerca(codice);
+        if (!p || !del_proprietario(*p)) continue;
+        // The movement's own copy: the first result box set below loads the
+        // payout form, which reloads the journal under it.
+        const RigaMovimento m = letto;
         esito(app, kVersamentoCodiceProprietario, codice);
         app.imposta(kEstrattoCodiceProprietario, codice);
         esito(app, kVersamentoNome, std::string(campo(*p, proprietario::nome)));

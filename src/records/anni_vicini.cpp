@@ -91,6 +91,27 @@ const PeriodoDiAltroAnno* periodo_con_notti_in_comune(
     return nullptr;
 }
 
+PeriodiPerAppartamento::PeriodiPerAppartamento(const std::vector<PeriodoDiAltroAnno>& periodi)
+    : periodi_(periodi) {
+    per_codice_.reserve(periodi.size());
+    for (std::size_t i = 0; i < periodi.size(); ++i)
+        per_codice_.emplace_back(plat::leading_number(periodi[i].codice), i);
+    std::sort(per_codice_.begin(), per_codice_.end());
+}
+
+const PeriodoDiAltroAnno* PeriodiPerAppartamento::con_notti_in_comune(double codice, plat::Date dal,
+                                                                      plat::Date al) const {
+    // The apartment's periods in their order in `periodi`: the first that
+    // shares a night is the one `periodo_con_notti_in_comune` finds.
+    auto it = std::lower_bound(per_codice_.begin(), per_codice_.end(),
+                               std::pair<double, std::size_t>{codice, 0});
+    for (; it != per_codice_.end() && it->first == codice; ++it) {
+        const PeriodoDiAltroAnno& q = periodi_[it->second];
+        if (dal < q.al && q.dal < al) return &q;
+    }
+    return nullptr;
+}
+
 std::string cambiare_anno(int anno) {
     return "CAMBIARE L'ANNO DI GESTIONE IN " + std::to_string(anno);
 }

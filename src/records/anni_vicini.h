@@ -5,7 +5,9 @@
 // These files are only read here, never created or written.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "records/app.h"
@@ -52,6 +54,21 @@ std::vector<PeriodoDiAltroAnno> periodi_degli_anni_vicini(const Stato& s);
 // starts); nullptr for none.
 const PeriodoDiAltroAnno* periodo_con_notti_in_comune(
     const std::vector<PeriodoDiAltroAnno>& periodi, double codice, plat::Date dal, plat::Date al);
+
+// The same over many periods to check: `periodi` by apartment, so that each
+// check reads only its apartment's periods (a carry-over checks each of the
+// year's periods against the two neighbouring years'). The periods must
+// outlive it.
+class PeriodiPerAppartamento {
+public:
+    explicit PeriodiPerAppartamento(const std::vector<PeriodoDiAltroAnno>& periodi);
+    const PeriodoDiAltroAnno* con_notti_in_comune(double codice, plat::Date dal,
+                                                  plat::Date al) const;
+
+private:
+    const std::vector<PeriodoDiAltroAnno>& periodi_;
+    std::vector<std::pair<double, std::size_t>> per_codice_;  // sorted: code, then place
+};
 
 // The message that sends the user to another year: "... NEL 2027: CAMBIARE
 // L'ANNO DI GESTIONE IN 2027 ...", built by the callers around the year.

@@ -141,7 +141,7 @@ std::string testo_riscritto(Tabella<Row>& t, long fine, const Formato<Row>& f, D
     for (int i = 1; i <= ultima; ++i) {
         const Row& r = di(i);
         const bool letta = i <= t.righe_lette();
-        if (letta && r == t.letta(i).riga) {
+        if (letta && t.come_letta(i, r)) {
             testo += t.letta(i).testo;
         } else {
             if (f.tolta(r)) continue;

@@ -394,7 +394,7 @@ bool aggiorna_periodi(App& app) {
     std::vector<long> tolte;
     for (long i = 1; i <= lette; ++i) {
         const RigaPeriodo& q = p[static_cast<std::size_t>(i)];
-        if (q != s.periodi.letta(static_cast<int>(i)).riga && da_togliere(q.codice))
+        if (!s.periodi.come_letta(static_cast<int>(i), q) && da_togliere(q.codice))
             tolte.push_back(i);
     }
     std::size_t righe = 0;

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,6 +30,52 @@
 #include "records/vie_campi.h"
 
 namespace ga {
+
+// The print of a row a load made (`Tabella::Letta::firma`): rows that differ
+// give different prints but for a chance of about one in 2^64 (each field's
+// length and text, eight bytes at a time, chained through steps that carry
+// any one differing word through to the print). Declared for every row a
+// table holds.
+namespace firma_di {
+inline std::uint64_t passo(std::uint64_t h, std::uint64_t v) {
+    h = (h ^ v) * 0x9e3779b97f4a7c15ULL;
+    return h ^ (h >> 32);
+}
+// A text eight bytes at a time after its length: a text that differs in
+// one word always changes the print.
+inline std::uint64_t testo(std::uint64_t h, const std::string& t) {
+    const char* p = t.data();
+    std::size_t n = t.size();
+    h = passo(h, n);
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        h = passo(h, w);
+    }
+    if (n > 0) {
+        std::uint64_t w = 0;
+        std::memcpy(&w, p, n);
+        h = passo(h, w);
+    }
+    return h;
+}
+}  // namespace firma_di
+template <std::size_t N>
+std::uint64_t firma(const Campi<N>& r) {
+    std::uint64_t h = N;
+    for (const std::string& t : r) h = firma_di::testo(h, t);
+    return h;
+}
+struct RigaBanca;
+struct RigaFattura;
+struct RigaPeriodo;
+struct RigaPrenotazione;
+struct RigaMovimento;
+inline std::uint64_t firma(const RigaBanca& r);
+inline std::uint64_t firma(const RigaFattura& r);
+inline std::uint64_t firma(const RigaPeriodo& r);
+inline std::uint64_t firma(const RigaPrenotazione& r);
+inline std::uint64_t firma(const RigaMovimento& r);
 
 // A record table: rows 1 to its capacity; row 0 exists but is never used.
 // A table is made with the number of records the program is sized and timed
@@ -70,28 +119,44 @@ public:
     }
 
     // What the last load read for a row: the line as it stood in the file,
-    // the row the loader made of it, and whether the program could read it
-    // as a record at all. A rewrite gives back the line of every row the
-    // operation left as it was read, byte for byte.
+    // the print of the row the loader made of it, and whether the program
+    // could read it as a record at all. A rewrite gives back the line of
+    // every row the operation left as it was read, byte for byte. The print
+    // stands in for a copy of the row, which every load of a long register
+    // would make (a third of the tables' memory, and a quarter of a load's
+    // work) for the one save in many loads that compares it; the lines are
+    // kept end to end in one text, not each in a block of its own.
     struct Letta {
-        std::string testo;
-        Row riga;
+        std::string_view testo;
+        std::uint64_t firma = 0;
         bool leggibile = true;
     };
     // A load starts: nothing read yet.
     void inizia_lettura() {
         lette_.clear();
+        testi_.clear();
         illeggibili_ = 0;
         prima_illeggibile_ = 0;
     }
     // Row i (the next after those read) was loaded from `testo`.
     void ricorda(int i, std::string_view testo, bool leggibile) {
-        lette_.push_back(Letta{std::string(testo), (*this)[i], leggibile});
+        testi_ += testo;
+        lette_.push_back(Voce{testi_.size(), firma((*this)[i]), leggibile});
         if (!leggibile && illeggibili_++ == 0) prima_illeggibile_ = i;
     }
     // The lines the last load read, rows 1 to that number.
     int righe_lette() const { return static_cast<int>(lette_.size()); }
-    const Letta& letta(int i) const { return lette_.at(static_cast<std::size_t>(i) - 1); }
+    // Line i as the last load read it; valid until the next load.
+    Letta letta(int i) const {
+        const auto k = static_cast<std::size_t>(i) - 1;
+        const Voce& v = lette_.at(k);
+        const std::size_t da = k == 0 ? 0 : lette_[k - 1].fine;
+        return {std::string_view(testi_).substr(da, v.fine - da), v.firma, v.leggibile};
+    }
+    // Whether `r` is the row the last load made of line i (one it read).
+    bool come_letta(int i, const Row& r) const {
+        return firma(r) == lette_.at(static_cast<std::size_t>(i) - 1).firma;
+    }
     // The lines the program could not read, and the first of them (0: none).
     int illeggibili() const { return illeggibili_; }
     int prima_illeggibile() const { return prima_illeggibile_; }
@@ -100,7 +165,15 @@ private:
     int capacita_;
     // Empty until a row is reached, then rows 0 to capacita_.
     std::vector<Row, plat::LargeAllocator<Row>> rows_;
-    std::vector<Letta> lette_;
+    // Per line read: where it ends in `testi_`, its row's print, whether
+    // it could be read.
+    struct Voce {
+        std::size_t fine;
+        std::uint64_t firma;
+        bool leggibile;
+    };
+    std::vector<Voce> lette_;
+    std::string testi_;
     int illeggibili_ = 0, prima_illeggibile_ = 0;
 };
 
@@ -171,6 +244,33 @@ struct RigaMovimento {
     Campi<movimento::kColonne> campo;  // campo[movimento::data] unused
     bool operator==(const RigaMovimento&) const = default;
 };
+
+inline std::uint64_t firma(const RigaBanca& r) {
+    std::uint64_t h = 7;
+    for (const std::string* t :
+         {&r.banca_nome, &r.banca_intestatario, &r.banca_conto, &r.banca_codice_accesso,
+          &r.banca_citta, &r.banca_iban, &r.banca_proprietario})
+        h = firma_di::testo(h, *t);
+    return h;
+}
+inline std::uint64_t firma(const RigaFattura& r) {
+    return firma_di::passo(firma(r.campo), static_cast<std::uint64_t>(r.data.serial()));
+}
+inline std::uint64_t firma(const RigaPeriodo& r) {
+    std::uint64_t h = 6;
+    for (const std::string* t : {&r.numero, &r.codice, &r.dal, &r.al, &r.prezzo, &r.stato})
+        h = firma_di::testo(h, *t);
+    return h;
+}
+inline std::uint64_t firma(const RigaPrenotazione& r) {
+    std::uint64_t h = firma(r.campo);
+    for (const plat::Date d : {r.arrivo, r.partenza, r.chiusura})
+        h = firma_di::passo(h, static_cast<std::uint64_t>(d.serial()));
+    return h;
+}
+inline std::uint64_t firma(const RigaMovimento& r) {
+    return firma_di::passo(firma(r.campo), static_cast<std::uint64_t>(r.data.serial()));
+}
 
 struct Stato {
     // --- folders and year ---

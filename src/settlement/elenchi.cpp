@@ -50,11 +50,17 @@ std::string localita(const std::string& cap, const std::string& citta, const std
 
 // Columns of a register's line, two blanks apart.
 std::string in_colonne(std::initializer_list<std::pair<std::string, int>> parti) {
+    // Built in place: a list of a hundred thousand lines pays each
+    // allocation and copy as many times.
     std::string riga;
-    for (const auto& [testo, larghezza] : parti)
-        riga += (riga.empty() ? "" : "  ") + colonna(testo, larghezza);
-    const std::size_t fine = riga.find_last_not_of(' ');
-    return fine == std::string::npos ? std::string() : riga.substr(0, fine + 1);
+    for (const auto& [testo, larghezza] : parti) {
+        if (!riga.empty()) riga += "  ";
+        if (plat::length(testo) <= larghezza) plat::append_padded_right(riga, testo, larghezza);
+        else
+            riga += colonna(testo, larghezza);
+    }
+    riga.resize(riga.find_last_not_of(' ') + 1);  // npos + 1: all blank, none kept
+    return riga;
 }
 
 // The name of street record `codice` (read as a number); "" when none.
@@ -251,7 +257,7 @@ Elenco elenco_proprietari(App& app) {
     return e;
 }
 
-bool stampa_elenco(App& app, const Elenco& elenco) {
+bool stampa_elenco(App& app, Elenco elenco) {
     Stato& s = app.s;
     if (elenco.righe.empty()) {
         app.msgbox(elenco.vuoto, plat::Buttons::Ok, elenco.documento.titolo);
@@ -269,7 +275,8 @@ bool stampa_elenco(App& app, const Elenco& elenco) {
     for (std::size_t p = 0; p < pagine; ++p) {
         std::vector<plat::Cell> pagina;
         for (std::size_t r = 0; r < per_pagina && p * per_pagina + r < elenco.righe.size(); ++r)
-            pagina.push_back({4 + static_cast<int>(r), 1, elenco.righe[p * per_pagina + r]});
+            pagina.push_back(
+                {4 + static_cast<int>(r), 1, std::move(elenco.righe[p * per_pagina + r])});
         pagina.push_back({4 + kRigheElencoPerPagina, 1,
                           "PAGINA " + std::to_string(p + 1) + " DI " + std::to_string(pagine)});
         job.pages.push_back(std::move(pagina));

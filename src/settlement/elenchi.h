@@ -50,6 +50,6 @@ Elenco elenco_proprietari(App& app);
 
 // Prints the list; false, after telling the user, when there is nothing to
 // print or it could not be printed.
-bool stampa_elenco(App& app, const Elenco& elenco);
+bool stampa_elenco(App& app, Elenco elenco);
 
 }  // namespace ga

@@ -204,13 +204,14 @@ void Trasferisciper::Command1_Click() {
     // may: those are left out, if the user agrees.
     std::vector<PeriodoDiAltroAnno> vicini = periodi_dell_anno(s, anno - 1);
     for (PeriodoDiAltroAnno& q : periodi_dell_anno(s, anno + 1)) vicini.push_back(std::move(q));
+    const PeriodiPerAppartamento per_appartamento(vicini);
     std::vector<std::string> trasferibili, escluse;
     for (std::string& nuova : nuove) {
         const auto c = plat::split(nuova, "*");
         const plat::Date dal = plat::Date::parse_or_zero(c[periodo::dal]);
         const plat::Date al = plat::Date::parse_or_zero(c[periodo::al]);
-        if (const PeriodoDiAltroAnno* q = periodo_con_notti_in_comune(
-                vicini, plat::leading_number(c[periodo::codice]), dal, al))
+        if (const PeriodoDiAltroAnno* q = per_appartamento.con_notti_in_comune(
+                plat::leading_number(c[periodo::codice]), dal, al))
             escluse.push_back(c[periodo::codice] + " DAL " + dal.text() + " AL " + al.text() +
                               " (PERIODO DEL " + std::to_string(q->anno) + " DAL " + q->dal.text() +
                               " AL " + q->al.text() + ")");

@@ -14,6 +14,7 @@
 #include "platform/number.h"
 #include "platform/text.h"
 #include "records/movimenti.h"
+#include "records/proprietari.h"
 #include "support/righe.h"
 
 namespace ga {
@@ -380,6 +381,77 @@ TEST_F(Estratto, ExpensesLoadEveryLineAndAppendOneByteExact) {
     EXPECT_EQ(box("spese", "Text1"), "101");
     EXPECT_EQ(t[101], (Campi<3>{"0031", "ALTRA", "14"}));
     EXPECT_EQ(b.nuovi_messaggi().size(), 1u);
+}
+
+// --- whose movement it is -----------------------------------------------------------
+
+// A movement is the owner's of the first record holding its apartment's code
+// (or, without an apartment, its own owner code), that owner being the first
+// record holding that code; codes are read by their number, a blank code is
+// nobody's. Each case draws one owner's statement and names the movements,
+// by their dates, that it lists.
+TEST_F(Estratto, AMovementIsTheOwnersOfTheFirstRecordHoldingItsCode) {
+    const auto proprietario = [](const char* nome, const char* codice) {
+        return test::riga_proprietario({{proprietario::nome, nome},
+                                        {proprietario::via, "VIA ROMA 1"},
+                                        {proprietario::citta, "BARI"},
+                                        {proprietario::codice, codice},
+                                        {proprietario::rapporto, "PROVV"}});
+    };
+    b.scrivi(dati("proprietari.IND"),
+             {proprietario("ROSSI MARIO", "0001"), proprietario("VERDI LUCA", "0003"),
+              proprietario("NERI PIA", "0009"), proprietario("ROSSI MARIO", "9"),
+              proprietario("ROSSI MARIO", ""), proprietario("ROSSI MARIO", "0006")});
+    b.scrivi(dati("appartamenti.ind"), {test::appartamento("0003", "001", "1", "0077"),
+                                        test::appartamento("0001", "001", "2", "77"),
+                                        test::appartamento("", "001", "3", "0088"),
+                                        test::appartamento("1", "001", "4", "0012"),
+                                        test::appartamento("0006", "001", "5", "0060"),
+                                        test::appartamento("0009", "001", "6", "0090")});
+    // An advance on an apartment, or a payout to an owner code.
+    const auto acconto = [](const char* data, const char* ap) {
+        return test::riga_movimento({{movimento::data, data},
+                                     {movimento::parte, "0001"},
+                                     {movimento::acconto, "100,00"},
+                                     {movimento::saldo, "0"},
+                                     {movimento::importo, "0"},
+                                     {movimento::numero, "1"},
+                                     {movimento::appartamento, ap}});
+    };
+    const auto versamento = [](const char* data, const char* parte) {
+        return test::riga_movimento({{movimento::data, data},
+                                     {movimento::parte, parte},
+                                     {movimento::acconto, "0"},
+                                     {movimento::saldo, "0"},
+                                     {movimento::importo, "100,00"}});
+    };
+    b.scrivi(journal(), {acconto("01/09/2026", "0077"), versamento("02/09/2026", "0009"),
+                         acconto("03/09/2026", "0088"), acconto("04/09/2026", "12"),
+                         acconto("05/09/2026", "0060"), versamento("06/09/2026", "1"),
+                         acconto("07/09/2026", "0090"), versamento("08/09/2026", "")});
+    app().run([&] {
+        carica_proprietari(app());
+        carica_saldi(app());
+    });
+    struct Caso {
+        const char* nome;
+        int record;  // 0: every owner of that name
+        Righe date;
+    };
+    const Caso casi[] = {
+        {"ROSSI MARIO", 1, {"04/09/2026", "06/09/2026"}},
+        {"ROSSI MARIO", 6, {"05/09/2026"}},
+        {"ROSSI MARIO", 0, {"04/09/2026", "05/09/2026", "06/09/2026"}},
+        {"VERDI LUCA", 0, {"01/09/2026"}},
+        {"NERI PIA", 0, {"02/09/2026", "07/09/2026"}},
+    };
+    for (const Caso& k : casi) {
+        app().run([&] { estratto_conto_proprietario(app(), k.nome, k.record); });
+        Righe date;
+        for (const std::string& r : lista())
+            if (r.size() > 10 && r.substr(2, 8) == "/09/2026") date.push_back(r.substr(0, 10));
+        EXPECT_EQ(date, k.date) << k.nome << " " << k.record;
+    }
 }
 
 }  // namespace
