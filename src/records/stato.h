@@ -272,6 +272,33 @@ inline std::uint64_t firma(const RigaMovimento& r) {
     return firma_di::passo(firma(r.campo), static_cast<std::uint64_t>(r.data.serial()));
 }
 
+// A row's print names each of its members: a member added to a row and left
+// out of its print would let a rewrite give back the old line for a row
+// whose new member changed. These stop the build until it is added there.
+namespace firma_di {
+struct Fattura {
+    plat::Date data;
+    Campi<fatt::kCampi> campo;
+};
+struct Prenotazione {
+    Campi<pren::kCampi> campo;
+    plat::Date arrivo, partenza, chiusura;
+};
+struct Movimento {
+    plat::Date data;
+    Campi<movimento::kColonne> campo;
+};
+}  // namespace firma_di
+static_assert(sizeof(RigaBanca) == 7 * sizeof(std::string), "a new member joins firma(RigaBanca)");
+static_assert(sizeof(RigaPeriodo) == 6 * sizeof(std::string),
+              "a new member joins firma(RigaPeriodo)");
+static_assert(sizeof(RigaFattura) == sizeof(firma_di::Fattura),
+              "a new member joins firma(RigaFattura)");
+static_assert(sizeof(RigaPrenotazione) == sizeof(firma_di::Prenotazione),
+              "a new member joins firma(RigaPrenotazione)");
+static_assert(sizeof(RigaMovimento) == sizeof(firma_di::Movimento),
+              "a new member joins firma(RigaMovimento)");
+
 struct Stato {
     // --- folders and year ---
     std::string cartella_programma, cartella_dati, anno_gestione, cartella_stampe;
