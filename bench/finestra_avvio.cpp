@@ -17,6 +17,9 @@
 #include <QScrollArea>
 #include <QStyleFactory>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace {
 
 QLabel* etichetta(QWidget* in, const QString& testo, int x, int y, int w, int h = 19) {
@@ -90,7 +93,8 @@ int main(int argc, char** argv) {
     etichetta(p, QStringLiteral("Vers. 07_O1/11"), 1000, 530, 130)
         ->setAlignment(Qt::AlignRight | Qt::AlignTop);
     etichetta(p, QStringLiteral("UTENTE"), 152, 84, 70);
-    etichetta(p, qEnvironmentVariable("USER").toUpper(), 222, 84, 200, 20)
+    const passwd* utente = getpwuid(getuid());
+    etichetta(p, QString::fromLocal8Bit(utente ? utente->pw_name : "").toUpper(), 222, 84, 200, 20)
         ->setFont(carattere(8, true));
     etichetta(p, QStringLiteral("PERCORSO"), 440, 84, 80);
     casella(p, cartella, 520, 80, 600, 24);
