@@ -3,10 +3,10 @@
 // program (its start window, on a program folder whose archive is full),
 // for the same window built directly in Qt (bench/finestra_avvio.cpp: what
 // the program takes beyond it is its own work) and for an empty Qt window
-// (bench/finestra_vuota.cpp), the floor any Qt program pays. Run on the display DISPLAY names, with no window manager
-// (scripts/bench.sh starts an Xvfb): the top-level windows are the root
-// window's children, so the root's SubstructureNotify events tell each one
-// being mapped.
+// (bench/finestra_vuota.cpp), the floor any Qt program pays. Run on the
+// display DISPLAY names, with no window manager (scripts/bench.sh starts an
+// Xvfb): the top-level windows are the root window's children, so the
+// root's SubstructureNotify events tell each one being mapped.
 //
 // A window counts when it is mapped, is not override-redirect (menus,
 // tooltips), carries the started process's id in _NET_WM_PID (Qt sets it on
@@ -475,8 +475,8 @@ int main(int argc, char** argv) {
     for (int giro = -1; giro < volte; ++giro) {
         std::vector<Avvio*> ordine;
         for (Avvio& a : avvii) ordine.push_back(&a);
-        std::rotate(ordine.begin(),
-                    ordine.begin() + (giro + 1) % static_cast<int>(ordine.size()), ordine.end());
+        std::rotate(ordine.begin(), ordine.begin() + (giro + 1) % static_cast<int>(ordine.size()),
+                    ordine.end());
         for (Avvio* a : ordine) {
             const std::optional<Tempi> t = una_volta(x, *a, ambiente);
             if (!t) return 1;
