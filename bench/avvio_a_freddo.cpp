@@ -1,27 +1,28 @@
 // The cold start as a user sees it: from the moment a process is started to
 // the moment its first window is mapped on the X display, for the real
-// program (its start window, on a program folder whose archive is full) and
-// for an empty Qt window (bench/finestra_vuota.cpp), the floor any Qt
-// program pays. Run on the display DISPLAY names, with no window manager
-// (scripts/bench.sh starts an Xvfb): the top-level windows are the root
-// window's children, so the root's SubstructureNotify events tell each one
-// being mapped.
+// program (its start window, on a program folder whose archive is full),
+// for the same window built directly in Qt (bench/finestra_avvio.cpp: what
+// the program takes beyond it is its own work) and for an empty Qt window
+// (bench/finestra_vuota.cpp), the floor any Qt program pays. Run on the
+// display DISPLAY names, with no window manager (scripts/bench.sh starts an
+// Xvfb): the top-level windows are the root window's children, so the
+// root's SubstructureNotify events tell each one being mapped.
 //
 // A window counts when it is mapped, is not override-redirect (menus,
 // tooltips), carries the started process's id in _NET_WM_PID (Qt sets it on
 // every top-level it makes) and the expected title in _NET_WM_NAME: Qt's
 // helper windows, another client's windows and any box shown before the
-// start window do not stop the clock. The two are started in turn, the order
-// swapped each round, so that both meet the same state of the machine; one
-// round before the measure, not counted, fills the disk cache.
+// start window do not stop the clock. They are started in turn, each round
+// beginning with the next one, so that all meet the same state of the
+// machine; one round before the measure, not counted, fills the disk cache.
 //
 //   avvio_a_freddo [--volte N]
 //   avvio_a_freddo --al-menu 1,10,30,100 [--volte N]
 //   avvio_a_freddo --contro ANOTHER/BUILD/gestione-affitti [--volte N]
 //
 // With --contro, another build of the program (an older commit's) is
-// started in turn with this one on the same folder, in place of the empty
-// window.
+// started in turn with this one on the same folder, in place of the two Qt
+// windows.
 //
 // With --al-menu, the program alone on an archive at each scale (every
 // register that many times full): the process started, the start window's
@@ -406,7 +407,7 @@ int al_menu(Schermo& x, const std::vector<int>& scale, int volte) {
 }
 
 int main(int argc, char** argv) {
-    int volte = 21;
+    int volte = 15;
     std::vector<int> scale;
     std::string contro;  // another build's program, measured in place of the empty window
     for (int i = 1; i < argc; ++i) {
@@ -447,25 +448,35 @@ int main(int argc, char** argv) {
     }
     if (!scale.empty()) return al_menu(x, scale, volte);
     const bench::ArchivioPieno archivio;
-    Avvio programma{"the program",
-                    {PROGRAM_EXECUTABLE, "--cartella-programma", archivio.programma()},
-                    "VERIFICA DATI AGENZIA",
-                    {}};
-    Avvio pavimento{"the empty window", {EMPTY_WINDOW_EXECUTABLE}, "FINESTRA VUOTA", {}};
-    // Another build of the program (an older commit's) on the same folder, in
-    // turn with this one: a slowdown of the start seen as a ratio.
-    if (!contro.empty())
-        pavimento = {"the other build",
-                     {contro, "--cartella-programma", archivio.programma()},
+    std::vector<Avvio> avvii;
+    avvii.push_back({"the program",
+                     {PROGRAM_EXECUTABLE, "--cartella-programma", archivio.programma()},
                      "VERIFICA DATI AGENZIA",
-                     {}};
+                     {}});
+    if (contro.empty()) {
+        avvii.push_back({"the same window in plain Qt",
+                         {SAME_WINDOW_EXECUTABLE, archivio.programma()},
+                         "VERIFICA DATI AGENZIA",
+                         {}});
+        avvii.push_back({"the empty window", {EMPTY_WINDOW_EXECUTABLE}, "FINESTRA VUOTA", {}});
+    } else {
+        // Another build of the program (an older commit's) on the same
+        // folder, in turn with this one: a slowdown of the start seen as a
+        // ratio.
+        avvii.push_back({"the other build",
+                         {contro, "--cartella-programma", archivio.programma()},
+                         "VERIFICA DATI AGENZIA",
+                         {}});
+    }
     std::vector<std::string> ambiente = ambiente_figli();
 
-    // The round not counted, then the rounds measured, the order swapped
-    // each time.
+    // The round not counted, then the rounds measured, each starting with
+    // the next one, so that each meets every place in the order.
     for (int giro = -1; giro < volte; ++giro) {
-        Avvio* ordine[2] = {&programma, &pavimento};
-        if (giro % 2 != 0) std::swap(ordine[0], ordine[1]);
+        std::vector<Avvio*> ordine;
+        for (Avvio& a : avvii) ordine.push_back(&a);
+        std::rotate(ordine.begin(), ordine.begin() + (giro + 1) % static_cast<int>(ordine.size()),
+                    ordine.end());
         for (Avvio* a : ordine) {
             const std::optional<Tempi> t = una_volta(x, *a, ambiente);
             if (!t) return 1;
@@ -482,22 +493,24 @@ int main(int argc, char** argv) {
         return v;
     };
     const auto totale = [](const Tempi& t) { return t.mappata; };
-    for (const Avvio* a : {&programma, &pavimento}) {
-        const std::vector<double> ms = passo(*a, totale);
+    for (const Avvio& a : avvii) {
+        const std::vector<double> ms = passo(a, totale);
         const auto [lo, hi] = std::minmax_element(ms.begin(), ms.end());
-        std::printf("  %-38s median %6.1f   min %6.1f   max %6.1f\n",
-                    (a->nome + " (\"" + a->titolo + "\")").c_str(), mediana(ms), *lo, *hi);
+        std::printf("  %-30s median %6.1f   min %6.1f   max %6.1f\n", a.nome.c_str(), mediana(ms),
+                    *lo, *hi);
     }
-    std::printf("  program median / %s median: %.2f\n", pavimento.nome.substr(4).c_str(),
-                mediana(passo(programma, totale)) / mediana(passo(pavimento, totale)));
+    const double del_programma = mediana(passo(avvii.front(), totale));
+    for (std::size_t i = 1; i < avvii.size(); ++i)
+        std::printf("  program median / %s median: %.2f\n", avvii[i].nome.substr(4).c_str(),
+                    del_programma / mediana(passo(avvii[i], totale)));
     std::printf(
         "  by step, medians: up to the process's first X window (Qt connecting to the display);"
         "\n  then until its window is made; then until it is mapped\n");
-    for (const Avvio* a : {&programma, &pavimento})
+    for (const Avvio& a : avvii)
         std::printf(
-            "  %-38s %6.1f  + %6.1f  + %6.1f\n", a->nome.c_str(),
-            mediana(passo(*a, [](const Tempi& t) { return t.prima_finestra; })),
-            mediana(passo(*a, [](const Tempi& t) { return t.finestra_fatta - t.prima_finestra; })),
-            mediana(passo(*a, [](const Tempi& t) { return t.mappata - t.finestra_fatta; })));
+            "  %-30s %6.1f  + %6.1f  + %6.1f\n", a.nome.c_str(),
+            mediana(passo(a, [](const Tempi& t) { return t.prima_finestra; })),
+            mediana(passo(a, [](const Tempi& t) { return t.finestra_fatta - t.prima_finestra; })),
+            mediana(passo(a, [](const Tempi& t) { return t.mappata - t.finestra_fatta; })));
     return 0;
 }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Sets up what is missing, builds the benchmarks and runs them:
 # - the cold start, on an X display of its own (Xvfb): the program started
-#   until its start window is mapped, beside an empty Qt window (the floor),
-#   with the steps on the way, then the same inside a session bus, as on a
-#   desktop;
+#   until its start window is mapped, beside the same window built directly
+#   in Qt and an empty Qt window (the floor), medians of 15 starts each in
+#   turn, with the ratios and the steps on the way, then the same inside a
+#   session bus, as on a desktop;
 # - the program started as a process to its menu, on an archive at each
 #   scale, with the memory it holds there;
 # - each user action and every form's opening on archives whose every
@@ -132,7 +133,7 @@ done
   DISPLAY="$display" ./build/bin/avvio_a_freddo
   # The same as on a desktop, where a session bus runs: Qt's accessibility
   # connects to it at the first text a window shows (without one it tries
-  # to start one). Both programs start inside the same session.
+  # to start one). All three start inside the same session.
   echo
   echo "With a session bus, as on a desktop:"
   DISPLAY="$display" dbus-run-session -- ./build/bin/avvio_a_freddo 2> >(grep -v '^dbus-daemon' >&2)
