@@ -1,10 +1,8 @@
 #include "platform/save_unit.h"
 
 #include <atomic>
-#include <bit>
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -20,6 +18,7 @@
 #include "platform/folder_lock.h"
 #include "platform/record_file.h"
 #include "platform/text.h"
+#include "platform/word_hash.h"
 
 namespace plat {
 
@@ -522,39 +521,24 @@ bool sync_folder(const std::string& folder) {
 
 void set_file_call_hook(FileCallHook hook) { g_hook = std::move(hook); }
 
-void ContentSum::mix(std::uint64_t word) {
-    h_ = (h_ ^ word) * 1099511628211ull;
-    h_ ^= h_ >> 32;
-}
-
 void ContentSum::add(std::string_view bytes) {
-    // Eight bytes at a time, little-endian, whatever blocks they come in.
+    // The same words whatever blocks the bytes come in: a word begun in the
+    // block before is made up first.
     for (; held_ > 0 && !bytes.empty(); bytes.remove_prefix(1)) {
         tail_ |= std::uint64_t{static_cast<unsigned char>(bytes[0])} << (8 * held_);
         if (++held_ == 8) {
-            mix(tail_);
+            h_ = hash_word(h_, tail_);
             tail_ = 0;
             held_ = 0;
         }
     }
-    for (; bytes.size() >= 8; bytes.remove_prefix(8)) {
-        std::uint64_t w;
-        std::memcpy(&w, bytes.data(), 8);
-        if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
-        mix(w);
-    }
-    for (const char c : bytes)
+    const std::size_t whole = bytes.size() - bytes.size() % 8;
+    h_ = hash_words(h_, bytes.substr(0, whole));
+    for (const char c : bytes.substr(whole))
         tail_ |= std::uint64_t{static_cast<unsigned char>(c)} << (8 * held_++);
 }
 
-std::uint64_t ContentSum::value() const {
-    std::uint64_t h = h_;
-    if (held_ > 0) {
-        h = (h ^ tail_) * 1099511628211ull;
-        h ^= h >> 32;
-    }
-    return h ^ held_;
-}
+std::uint64_t ContentSum::value() const { return (held_ > 0 ? hash_word(h_, tail_) : h_) ^ held_; }
 
 void remember_read(const std::string& path, std::uint64_t size, const ContentSum& sum,
                    const struct stat& info) {

@@ -168,7 +168,6 @@ public:
     std::uint64_t value() const;
 
 private:
-    void mix(std::uint64_t word);
     std::uint64_t h_ = 14695981039346656037ull, tail_ = 0;
     unsigned held_ = 0;
 };

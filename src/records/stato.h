@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -18,6 +17,7 @@
 #include "platform/date.h"
 #include "platform/large_memory.h"
 #include "platform/services.h"
+#include "platform/word_hash.h"
 #include "records/appartamenti_campi.h"
 #include "records/campi.h"
 #include "records/clienti_campi.h"
@@ -37,27 +37,11 @@ namespace ga {
 // any one differing word through to the print). Declared for every row a
 // table holds.
 namespace firma_di {
-inline std::uint64_t passo(std::uint64_t h, std::uint64_t v) {
-    h = (h ^ v) * 0x9e3779b97f4a7c15ULL;
-    return h ^ (h >> 32);
-}
-// A text eight bytes at a time after its length: a text that differs in
-// one word always changes the print.
+inline std::uint64_t passo(std::uint64_t h, std::uint64_t v) { return plat::hash_word(h, v); }
+// A text after its length: a text that differs in one word always changes
+// the print.
 inline std::uint64_t testo(std::uint64_t h, const std::string& t) {
-    const char* p = t.data();
-    std::size_t n = t.size();
-    h = passo(h, n);
-    for (; n >= 8; p += 8, n -= 8) {
-        std::uint64_t w;
-        std::memcpy(&w, p, 8);
-        h = passo(h, w);
-    }
-    if (n > 0) {
-        std::uint64_t w = 0;
-        std::memcpy(&w, p, n);
-        h = passo(h, w);
-    }
-    return h;
+    return plat::hash_words(passo(h, t.size()), t);
 }
 }  // namespace firma_di
 template <std::size_t N>
