@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
+#include <vector>
 
 // Only the declarations: the library itself is opened at the first print.
 #include <cups/cups.h>
@@ -23,8 +25,10 @@ using Clock = std::chrono::steady_clock;
 constexpr int kConnectMs = 3000;
 constexpr auto kAnswer = std::chrono::seconds(5);
 constexpr double kLookSeconds = 0.1;
-// Cancelling a job after the user gave up: one short try.
-constexpr auto kCancelAnswer = std::chrono::seconds(1);
+// Once the user gave up: how long the program still asks what became of
+// the job, and cancels it, all told.
+constexpr auto kGivenUp = std::chrono::seconds(1);
+const std::string kNoAnswer = "IL SERVIZIO DI STAMPA NON HA RISPOSTO";
 
 // The functions of libcups the program calls, found in the library opened
 // at run time, each with the type its header declares.
@@ -43,6 +47,7 @@ constexpr auto kCancelAnswer = std::chrono::seconds(1);
     F(ippNewRequest);        \
     F(ippAddString);         \
     F(ippAddStrings);        \
+    F(ippAddBoolean);        \
     F(cupsDoRequest);        \
     F(ippGetStatusCode);     \
     F(ippFindAttribute);     \
@@ -51,9 +56,14 @@ constexpr auto kCancelAnswer = std::chrono::seconds(1);
     F(ippGetInteger);        \
     F(ippGetString);         \
     F(ippGetCount);          \
+    F(ippGetName);           \
+    F(ippFirstAttribute);    \
+    F(ippNextAttribute);     \
     F(ippDelete);            \
     F(cupsCreateJob);        \
+    F(cupsLastError);        \
     F(cupsLastErrorString);  \
+    F(cupsUser);             \
     F(cupsStartDocument);    \
     F(cupsWriteRequestData); \
     F(cupsGetResponse);      \
@@ -108,9 +118,13 @@ public:
     explicit operator bool() const { return http_ != nullptr; }
     // The connection for the next request, whose answer may take `wait`.
     http_t* next(Clock::duration wait = kAnswer) {
-        deadline_ = Clock::now() + wait;
+        deadline_ = std::min(Clock::now() + wait, cap_);
         return http_;
     }
+    // Whether the last request got an answer (of any kind) over it.
+    bool answered() const { return cups_.httpGetStatus(http_) != HTTP_STATUS_ERROR; }
+    // Every answer from now on is waited for until `t` at the latest.
+    void limit(Clock::time_point t) { cap_ = t; }
 
 private:
     // Asked by libcups each time a wait has lasted `kLookSeconds`: 1 to
@@ -126,6 +140,7 @@ private:
     bool heeds_;
     http_t* http_ = nullptr;
     Clock::time_point deadline_ = Clock::now() + kAnswer;
+    Clock::time_point cap_ = Clock::time_point::max();
 };
 
 struct Answer {
@@ -187,17 +202,18 @@ PrinterState printer_state(const Libcups& cups, Connection& c, const std::string
 
 // What the service knows of a job it was sent.
 enum class JobState {
-    Unknown,   // no answer
-    Taken,     // its document is whole: it prints, waits, or has printed
-    Incoming,  // still waiting for (the rest of) its document
-    Ended,     // cancelled or aborted
+    Unknown,     // no answer
+    Taken,       // it holds the whole document: the job prints, waits, or has printed
+    NoDocument,  // it holds no whole document (the rest still to come, or all of it lost
+                 // when the service was started again): as it is, the job never prints
+    Ended,       // cancelled or aborted
 };
 
 JobState job_state(const Libcups& cups, Connection& c, int job) {
     ipp_t* request = cups.ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
     cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr,
                       local_uri(cups, "/jobs/", std::to_string(job)).c_str());
-    static const char* const wanted[] = {"job-state", "job-state-reasons"};
+    static const char* const wanted[] = {"job-state", "job-state-reasons", "number-of-documents"};
     cups.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                        static_cast<int>(std::size(wanted)), nullptr, wanted);
     const Answer answer(cups, cups.cupsDoRequest(c.next(), request, "/"));
@@ -206,13 +222,70 @@ JobState job_state(const Libcups& cups, Connection& c, int job) {
     if (!state) return JobState::Unknown;
     const int value = cups.ippGetInteger(state, 0);
     if (value == IPP_JSTATE_CANCELED || value == IPP_JSTATE_ABORTED) return JobState::Ended;
+    if (value == IPP_JSTATE_COMPLETED) return JobState::Taken;
     if (ipp_attribute_t* r =
             cups.ippFindAttribute(answer.ipp, "job-state-reasons", IPP_TAG_KEYWORD))
         for (int i = 0; i < cups.ippGetCount(r); ++i)
             if (const char* reason = cups.ippGetString(r, i, nullptr);
                 reason && std::string_view(reason) == "job-incoming")
-                return JobState::Incoming;
+                return JobState::NoDocument;
+    // A job kept through a restart of the service while its document was
+    // coming is held with none, and no reason.
+    ipp_attribute_t* documents =
+        cups.ippFindAttribute(answer.ipp, "number-of-documents", IPP_TAG_INTEGER);
+    if (!documents || cups.ippGetInteger(documents, 0) < 1) return JobState::NoDocument;
     return JobState::Taken;
+}
+
+// The jobs of this user on the printer, under `title`, that wait for a
+// document: made by a creation whose answer did not come, they get none
+// and would stay in the queue (for good, once the service is started
+// again). They are cancelled.
+void cancel_without_document(const Libcups& cups, Connection& c, const std::string& name,
+                             const std::string& title) {
+    ipp_t* request = cups.ippNewRequest(IPP_OP_GET_JOBS);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr,
+                      local_uri(cups, "/printers/", name).c_str());
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr,
+                      cups.cupsUser());
+    cups.ippAddBoolean(request, IPP_TAG_OPERATION, "my-jobs", 1);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr,
+                      "not-completed");
+    static const char* const wanted[] = {"job-id", "job-name", "job-state-reasons",
+                                         "number-of-documents"};
+    cups.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                       static_cast<int>(std::size(wanted)), nullptr, wanted);
+    std::vector<int> jobs;
+    {
+        const Answer answer(cups, cups.cupsDoRequest(c.next(), request, "/"));
+        if (!answer.ok()) return;
+        struct Job {
+            int id = 0;
+            bool named = false, without_document = false;
+        } job;
+        auto done = [&] {
+            if (job.id > 0 && job.named && job.without_document) jobs.push_back(job.id);
+            job = {};
+        };
+        // The jobs follow one another, each after an attribute without a name.
+        for (ipp_attribute_t* a = cups.ippFirstAttribute(answer.ipp); a;
+             a = cups.ippNextAttribute(answer.ipp)) {
+            const char* attribute = cups.ippGetName(a);
+            const std::string_view n = attribute ? attribute : "";
+            const char* text = cups.ippGetString(a, 0, nullptr);
+            if (n.empty()) done();
+            if (n == "job-id") job.id = cups.ippGetInteger(a, 0);
+            if (n == "job-name") job.named = text && title == text;
+            if (n == "number-of-documents" && cups.ippGetInteger(a, 0) < 1)
+                job.without_document = true;
+            for (int i = 0; n == "job-state-reasons" && i < cups.ippGetCount(a); ++i)
+                if (const char* reason = cups.ippGetString(a, i, nullptr);
+                    reason && std::string_view(reason) == "job-incoming")
+                    job.without_document = true;
+        }
+        done();
+    }
+    for (const int id : jobs) cups.cupsCancelJob2(c.next(), name.c_str(), id, 0);
 }
 
 // How many printers the service has; -1 when it does not answer.
@@ -233,6 +306,18 @@ int printer_count(const Libcups& cups, Connection& c) {
 
 std::string with_reason(const std::string& text, const std::string& reason) {
     return reason.empty() ? text + "." : text + ": " + reason + ".";
+}
+
+// The service's reason for what it last did not do, as the library heard
+// it; "" when it has none: after a request that got no answer the library
+// holds the text of a system call that did not fail ("Success"), or that
+// of the last good answer.
+std::string library_reason(const Libcups& cups) {
+    const char* text = cups.cupsLastErrorString();
+    if (!text || cups.cupsLastError() <= IPP_STATUS_OK_CONFLICTING ||
+        std::string_view(text) == std::strerror(0))
+        return "";
+    return text;
 }
 
 // What the user is told of a job the printer did not take.
@@ -258,6 +343,47 @@ EsitoCoda taken(const Libcups& cups, Connection& c, const std::string& name) {
     out.tipo = after.stopped ? EsitoCoda::InAttesa : EsitoCoda::Inviata;
     out.motivo = after.message;
     return out;
+}
+
+EsitoCoda cancelled(const std::string& name) {
+    EsitoCoda out;
+    out.tipo = EsitoCoda::Annullata;
+    out.stampante = name;
+    return out;
+}
+
+EsitoCoda not_known(const std::string& name) {
+    EsitoCoda out;
+    out.tipo = EsitoCoda::Ignota;
+    out.stampante = name;
+    out.errore = kNoAnswer + ": NON SI SA SE LA STAMPANTE " + name + " HA PRESO LA STAMPA.";
+    return out;
+}
+
+// The user stopped waiting once the job was made: what became of it is
+// asked, briefly, over a new connection (the first may be left in the
+// middle of the document). A job the service holds whole prints, or has
+// printed, whatever the user waits for: it is told taken. Any other is
+// cancelled, so that no part of it prints. A job the service says nothing
+// of may print or not.
+EsitoCoda given_up(const Libcups& cups, const std::string& host, AttesaStampa& attesa,
+                   const std::string& name, int job) {
+    Connection c(cups, host, attesa, false);
+    c.limit(Clock::now() + kGivenUp);
+    // A cancel the service refuses is a job that ended meanwhile: its
+    // state is asked once more.
+    for (int ask = 0; c && ask < 2; ++ask) {
+        switch (job_state(cups, c, job)) {
+            case JobState::Taken: return taken(cups, c, name);
+            case JobState::Ended: return cancelled(name);
+            case JobState::NoDocument:
+            case JobState::Unknown: break;
+        }
+        if (cups.cupsCancelJob2(c.next(), name.c_str(), job, 0) == IPP_STATUS_OK)
+            return cancelled(name);
+        if (!c.answered()) break;
+    }
+    return not_known(name);
 }
 
 }  // namespace
@@ -292,8 +418,10 @@ EsitoCoda invia_alla_stampante(std::string_view pdf, const std::string& title, i
     out.stampante = name;
     attesa.imposta_fase("INVIO ALLA STAMPANTE " + name);
 
+    // From here the service has answered: a user who stops waiting is
+    // told so, never that there is no service.
     const PrinterState before = printer_state(cups, c, name);
-    if (attesa.rinunciata()) return out;
+    if (attesa.rinunciata()) return cancelled(name);
     if (before.answered && !before.accepting) return refused(cups, c, name, "");
 
     int option_count = 0;
@@ -307,17 +435,28 @@ EsitoCoda invia_alla_stampante(std::string_view pdf, const std::string& title, i
     const int job =
         cups.cupsCreateJob(c.next(), name.c_str(), title.c_str(), option_count, options);
     cups.cupsFreeOptions(option_count, options);
-    if (attesa.rinunciata() && job <= 0) return out;
-    if (job <= 0) return refused(cups, c, name, cups.cupsLastErrorString());
+    if (job <= 0) {
+        const std::string why = library_reason(cups);
+        if (c.answered() && !attesa.rinunciata()) return refused(cups, c, name, why);
+        // No answer: the service may have made the job all the same, and it
+        // would get no document.
+        Connection again(cups, host, attesa, false);
+        again.limit(Clock::now() + (attesa.rinunciata() ? kGivenUp : kAnswer));
+        if (again) cancel_without_document(cups, again, name, title);
+        if (attesa.rinunciata()) return cancelled(name);
+        return refused(cups, again, name, why.empty() ? kNoAnswer : why);
+    }
 
     // A job left without its whole document must not print a part of it.
     // The first connection may be left in the middle of the document: the
     // job is cancelled over a new one.
-    auto cancel = [&](Clock::duration wait) {
+    auto cancel_and_refuse = [&](const std::string& why) {
         Connection again(cups, host, attesa, false);
-        if (again) cups.cupsCancelJob2(again.next(wait), name.c_str(), job, 0);
+        if (again) cups.cupsCancelJob2(again.next(), name.c_str(), job, 0);
+        return refused(cups, again, name, why);
     };
 
+    if (attesa.rinunciata()) return given_up(cups, host, attesa, name, job);
     bool whole = cups.cupsStartDocument(c.next(), name.c_str(), job, title.c_str(), CUPS_FORMAT_PDF,
                                         1) == HTTP_STATUS_CONTINUE;
     constexpr std::size_t kBlock = 64 * 1024;
@@ -325,57 +464,33 @@ EsitoCoda invia_alla_stampante(std::string_view pdf, const std::string& title, i
         const std::size_t n = std::min(kBlock, pdf.size() - at);
         whole = cups.cupsWriteRequestData(c.next(), pdf.data() + at, n) == HTTP_STATUS_CONTINUE;
     }
-    if (attesa.rinunciata()) {
-        cancel(kCancelAnswer);
-        return out;
-    }
-    if (!whole) {
-        const std::string why = cups.cupsLastErrorString();
-        Connection again(cups, host, attesa);
-        if (again) cups.cupsCancelJob2(again.next(), name.c_str(), job, 0);
-        return refused(cups, again, name, why);
-    }
+    if (attesa.rinunciata()) return given_up(cups, host, attesa, name, job);
+    if (!whole) return cancel_and_refuse(library_reason(cups));
 
     // The service's answer to the document. Only an answer that says so
     // counts as the job taken: with none, what libcups would report is
     // what it last heard, the answer that made the job.
     const std::string resource = "/printers/" + name;
-    ipp_t* answer = cups.cupsGetResponse(c.next(), resource.c_str());
-    if (answer) {
+    if (ipp_t* answer = cups.cupsGetResponse(c.next(), resource.c_str())) {
         const Answer a(cups, answer);
         if (a.ok()) return taken(cups, c, name);
-        const std::string why = cups.cupsLastErrorString();
-        cancel(kAnswer);
-        Connection again(cups, host, attesa);
-        return refused(cups, again, name, why);
+        return cancel_and_refuse(library_reason(cups));
     }
-    if (attesa.rinunciata()) {
-        cancel(kCancelAnswer);
-        return out;
-    }
-    if (cups.httpGetStatus(c.next()) >= HTTP_STATUS_BAD_REQUEST) {
-        const std::string why = cups.cupsLastErrorString();
-        cancel(kAnswer);
-        Connection again(cups, host, attesa);
-        return refused(cups, again, name, why);
-    }
+    if (attesa.rinunciata()) return given_up(cups, host, attesa, name, job);
+    if (cups.httpGetStatus(c.next()) >= HTTP_STATUS_BAD_REQUEST)
+        return cancel_and_refuse(library_reason(cups));
 
     // No answer at all: the job's state is asked over a new connection.
     Connection again(cups, host, attesa);
     const JobState state = again ? job_state(cups, again, job) : JobState::Unknown;
-    if (attesa.rinunciata()) return out;
+    if (attesa.rinunciata()) return given_up(cups, host, attesa, name, job);
     switch (state) {
         case JobState::Taken: return taken(cups, again, name);
-        case JobState::Incoming:
-            cups.cupsCancelJob2(again.next(), name.c_str(), job, 0);
-            return refused(cups, again, name, "");
+        case JobState::NoDocument: return cancel_and_refuse("");
         case JobState::Ended: return refused(cups, again, name, "");
         case JobState::Unknown: break;
     }
-    out.tipo = EsitoCoda::Ignota;
-    out.errore = "IL SERVIZIO DI STAMPA NON HA RISPOSTO: NON SI SA SE LA STAMPANTE " + name +
-                 " HA PRESO LA STAMPA.";
-    return out;
+    return not_known(name);
 }
 
 }  // namespace gui

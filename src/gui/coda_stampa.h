@@ -15,9 +15,11 @@ namespace gui {
 
 struct EsitoCoda {
     enum Tipo {
-        Inviata,        // the default printer took the job and is working
+        Inviata,        // the default printer took the job: it prints it, or has printed it
         InAttesa,       // it took the job but is stopped: `motivo`
         NoServizio,     // no print service answers (or the user stopped waiting for it)
+        Annullata,      // the user stopped waiting for a service that had answered: nothing
+                        // of the job prints (it was cancelled, or never made)
         NoStampanti,    // the service has no printer
         NoPredefinita,  // printers, but none is the default one
         Rifiutata,      // the default printer did not take the job, or not whole: `errore`
@@ -54,8 +56,10 @@ private:
 // `server` (a host name or a socket's path; "" for the one the user's
 // settings name), `copies` collated copies, under `title`. Never to another
 // printer than the default one. Every wait on the service is bounded, and
-// ends soon after `attesa` is given up (NoServizio, the job cancelled when
-// the service still listens). Runs on any thread; touches no window.
+// ends soon after `attesa` is given up: a job the service already holds
+// whole is told taken (it prints, or has printed), any other is cancelled
+// (Annullata), and one whose fate the service does not tell in that short
+// time is Ignota. Runs on any thread; touches no window.
 EsitoCoda invia_alla_stampante(std::string_view pdf, const std::string& title, int copies,
                                const std::string& server, AttesaStampa& attesa);
 

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -19,8 +20,10 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QTimer>
+#include <QWindow>
 
 #include "gui/coda_stampa.h"
 #include "gui/convert.h"
@@ -588,10 +591,64 @@ plat::PrintResult save_document(const plat::PrintJob& job, const QByteArray& pdf
 // would only be noise.
 constexpr int kQuietMs = 300;
 
+// While a print is under way the program's windows drop the user's input
+// rather than hold it back to replay once the print is over: a second click
+// on the print button (a double-click), or a click on any other, does
+// nothing. Only the wait box takes input. What reached the program
+// meanwhile and was not handed out yet is dropped as the print ends.
+class SoloLaScatola final : public QObject {
+public:
+    SoloLaScatola() { QCoreApplication::instance()->installEventFilter(this); }
+    ~SoloLaScatola() override { QCoreApplication::processEvents(); }
+    SoloLaScatola(const SoloLaScatola&) = delete;
+    SoloLaScatola& operator=(const SoloLaScatola&) = delete;
+    void ammetti(QWidget* box) { box_ = box; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        switch (e->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::TouchBegin:
+            case QEvent::TouchUpdate:
+            case QEvent::TouchEnd: return !della_scatola(o);
+            case QEvent::Close: return e->spontaneous() && !della_scatola(o);
+            default: return false;
+        }
+    }
+
+private:
+    bool della_scatola(QObject* o) const {
+        if (!box_) return false;
+        if (auto* w = qobject_cast<QWidget*>(o)) return w == box_ || box_->isAncestorOf(w);
+        return o == box_->windowHandle();
+    }
+    QPointer<QWidget> box_;
+};
+
+// The wait box. Giving up (NON ASPETTARE, Escape, closing the window) only
+// shortens the wait: the box stays up until the print is over, so that
+// nothing else is clicked meanwhile.
+class ScatolaAttesa final : public QProgressDialog {
+public:
+    void reject() override { emit canceled(); }
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        e->ignore();
+        emit canceled();
+    }
+};
+
 // The document handed to the print service on a thread of its own, while
 // the windows keep painting: a busy cursor at once, then a box saying what
 // the program is doing, where the user can stop waiting. The windows take
-// no input meanwhile (the box is modal; before it, input waits).
+// no input meanwhile (SoloLaScatola).
 EsitoCoda invia_aspettando(std::string_view pdf, const std::string& title, int copies,
                            const std::string& server) {
     AttesaStampa attesa;
@@ -606,6 +663,7 @@ EsitoCoda invia_aspettando(std::string_view pdf, const std::string& title, int c
         finito = true;
     });
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        SoloLaScatola solo_la_scatola;
         QApplication::setOverrideCursor(Qt::BusyCursor);
         QEventLoop loop;
         QTimer guarda;
@@ -616,9 +674,10 @@ EsitoCoda invia_aspettando(std::string_view pdf, const std::string& title, int c
             if (finito || da.elapsed() >= kQuietMs) loop.quit();
         });
         guarda.start();
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        loop.exec();
         if (!finito) {
-            QProgressDialog box;
+            ScatolaAttesa box;
+            solo_la_scatola.ammetti(&box);
             box.setWindowTitle(QStringLiteral("STAMPA"));
             box.setWindowModality(Qt::ApplicationModal);
             box.setRange(0, 0);
@@ -626,12 +685,12 @@ EsitoCoda invia_aspettando(std::string_view pdf, const std::string& title, int c
             box.setAutoClose(false);
             box.setAutoReset(false);
             box.setCancelButtonText(QStringLiteral("NON ASPETTARE"));
-            // The box stays up until the print is over, so that nothing else
-            // is clicked meanwhile; giving up only shortens the wait.
-            QObject::disconnect(&box, &QProgressDialog::canceled, &box, &QProgressDialog::cancel);
+            // Qt's own link from giving up to hiding the box is made by the
+            // names of its functions, and undone only so.
+            QObject::disconnect(&box, SIGNAL(canceled()), &box, SLOT(cancel()));
             QObject::connect(&box, &QProgressDialog::canceled, &box, [&] {
                 attesa.rinuncia();
-                box.setLabelText(QStringLiteral("STAMPA ANNULLATA: SALVATAGGIO NEL FILE …"));
+                box.setLabelText(QStringLiteral("CONTROLLO DELLA STAMPA …"));
             });
             QObject::disconnect(&guarda, nullptr, nullptr, nullptr);
             QObject::connect(&guarda, &QTimer::timeout, &loop, [&] {
@@ -684,6 +743,7 @@ plat::PrintResult QtPrinter::deliver(const plat::PrintJob& job, bool to_printer,
             return {plat::PrintOutcome::Unknown, esito.stampante, esito.errore, esito.motivo};
         case EsitoCoda::NoServizio:
             return save_document(job, pdf, "SERVIZIO DI STAMPA NON RAGGIUNGIBILE");
+        case EsitoCoda::Annullata: return save_document(job, pdf, "STAMPA ANNULLATA");
         case EsitoCoda::NoPredefinita:
             return save_document(job, pdf, "NESSUNA STAMPANTE PREDEFINITA");
         case EsitoCoda::NoStampanti: break;

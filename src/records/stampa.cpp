@@ -1,6 +1,6 @@
 #include "records/stampa.h"
 
-#include "platform/record_file.h"
+#include <filesystem>
 
 namespace ga {
 
@@ -8,9 +8,15 @@ namespace {
 
 // A PDF already in the folder may be the only copy of another page (last
 // year's receipt with the same number, a list printed earlier): the new one
-// takes the first free name after it ("ricevuta_2026_001-2.pdf").
+// takes the first free name after it ("ricevuta_2026_001-2.pdf"). A name
+// taken by anything else (a folder, a link) is not free either.
+bool libero(const std::string& percorso) {
+    std::error_code e;
+    return !std::filesystem::exists(std::filesystem::symlink_status(percorso, e));
+}
+
 std::string nome_libero(const std::string& percorso) {
-    if (percorso.empty() || !plat::file_exists(percorso)) return percorso;
+    if (percorso.empty() || libero(percorso)) return percorso;
     const std::size_t barra = percorso.find_last_of('/');
     const std::size_t punto = percorso.rfind('.');
     const bool estensione =
@@ -19,7 +25,7 @@ std::string nome_libero(const std::string& percorso) {
     const std::string coda = estensione ? percorso.substr(punto) : "";
     for (int n = 2;; ++n) {
         std::string altro = base + "-" + std::to_string(n) + coda;
-        if (!plat::file_exists(altro)) return altro;
+        if (libero(altro)) return altro;
     }
 }
 
@@ -39,18 +45,26 @@ std::string accordato(const DocumentoStampa& d, const std::string& radice) {
 
 void avvisa(App& app, const std::string& riga) { app.notice(riga); }
 
-// The page written as its PDF after the printer would not take it.
+// The page written as its PDF, asked for after the print. When it cannot
+// be written the user is told so in one box, after what became of the
+// print (`stampa`, `riga` for the line after it).
 bool salva_invece(App& app, plat::PrinterService& stampante, const plat::PrintJob& job,
-                  const DocumentoStampa& d) {
+                  const DocumentoStampa& d, const std::string& stampa, const std::string& riga) {
     const plat::PrintResult pdf = stampante.save_pdf(job);
     if (pdf.outcome == plat::PrintOutcome::SavedAsPdf) {
         avvisa(app, d.nome + " " + accordato(d, "SALVAT") + " NEL FILE " + pdf.where);
         return true;
     }
-    app.msgbox(d.non_stampato + "\r" + pdf.error, plat::Buttons::Ok, d.titolo,
-               plat::Icon::Exclamation);
-    avvisa(app, d.nome + " NON " + accordato(d, "STAMPAT"));
+    app.msgbox(stampa + "\r" + pdf.error, plat::Buttons::Ok, d.titolo, plat::Icon::Exclamation);
+    avvisa(app, riga);
     return false;
+}
+
+// The same for a page that did not print.
+bool salva_invece(App& app, plat::PrinterService& stampante, const plat::PrintJob& job,
+                  const DocumentoStampa& d) {
+    return salva_invece(app, stampante, job, d, d.non_stampato,
+                        d.nome + " NON " + accordato(d, "STAMPAT"));
 }
 
 }  // namespace
@@ -79,10 +93,10 @@ bool stampa_documento(App& app, const plat::PrintJob& lavoro, const DocumentoSta
                                       " QUANDO LA STAMPANTE SARA' PRONTA.";
             if (job.pdf_path.empty())
                 app.msgbox(testo, plat::Buttons::Ok, d.titolo, plat::Icon::Exclamation);
-            else if (offri_pdf(app, job, d, testo, " ANCHE") &&
-                     salva_invece(app, *stampante, job, d))
-                return true;
-            avvisa(app, ferma);
+            else if (offri_pdf(app, job, d, testo, " ANCHE"))
+                salva_invece(app, *stampante, job, d, testo, ferma);
+            else
+                avvisa(app, ferma);
             return true;
         }
         case plat::PrintOutcome::Unknown:

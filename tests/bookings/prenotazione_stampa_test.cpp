@@ -3,6 +3,7 @@
 // the printer's reason and offered as a PDF, and the page can be left only
 // once the receipt exists somewhere (on a printer's queue or as a whole
 // PDF), never after a print whose outcome the service did not tell.
+#include <filesystem>
 #include <optional>
 #include <ostream>
 
@@ -98,6 +99,15 @@ INSTANTIATE_TEST_SUITE_P(
                    {kFerma + ".\r" + kQuandoPronta + kOffertaAnche},
                    "RICEVUTA SALVATA NEL FILE %PDF",
                    true},
+        CasoStampa{
+            "HeldAndThePdfNotWhole",
+            {PrintOutcome::Held, "Ufficio", "", "carta inceppata"},
+            plat::Answer::Yes,
+            plat::PrintResult{PrintOutcome::Failed, "", "IMPOSSIBILE SCRIVERE IL FILE\rX", ""},
+            {kFerma + ".\r" + kQuandoPronta + kOffertaAnche,
+             kFerma + ".\r" + kQuandoPronta + "\rIMPOSSIBILE SCRIVERE IL FILE\rX"},
+            kFerma,
+            true},
         CasoStampa{"NoAnswerFromTheServiceAndThePdfSaved",
                    {PrintOutcome::Unknown, "Ufficio", kIgnoto, ""},
                    plat::Answer::Yes,
@@ -154,17 +164,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A PDF already in the data folder (a receipt of the same number kept from
 // before, perhaps the only copy) is never written over: the new page takes
-// the next free name, and the user is told that one.
+// the next free name (not one a folder has), and the user is told that one.
 TEST_F(PaginaPrenotazione, AReceiptPdfAlreadyThereIsKeptAndTheNewOneNamedAfterIt) {
     prepara_prenotazione();
     app.click(p().SALVA);
     b.nuovi_messaggi();
     for (const char* nome : {"ricevuta_2026_003.pdf", "ricevuta_2026_003-2.pdf"})
         b.scrivi(file(nome), {"LA COPIA DI PRIMA"});
+    std::filesystem::create_directory(file("ricevuta_2026_003-3.pdf"));
     b.stampante().result = {PrintOutcome::Refused, "Ufficio", kRifiuto, "coda chiusa"};
     b.messaggi().answer(plat::Answer::Yes);
     app.click(p().STAMPA);
-    const std::string nuovo = file("ricevuta_2026_003-3.pdf");
+    const std::string nuovo = file("ricevuta_2026_003-4.pdf");
     EXPECT_EQ(b.nuovi_messaggi(), Righe{con_pdf(kOffertaRifiuto, nuovo)});
     ASSERT_EQ(b.stampante().pdfs.size(), 1u);
     EXPECT_EQ(b.stampante().pdfs[0].pdf_path, nuovo);

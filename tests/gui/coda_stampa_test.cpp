@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -26,6 +27,7 @@
 #include <QCursor>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -61,10 +63,12 @@ plat::PrintJob ricevuta(const fs::path& cartella) {
 // the program's bytes on, and the service's answers back until it holds
 // them: every answer (a service that takes the connection and never
 // answers), or those after the program started sending a document, on
-// every connection or only on that one (the answer to the document late).
+// every connection or only on that one (the answer to the document late),
+// or those after the job's creation on its connection. Or it passes the
+// first bytes of the document and keeps the rest.
 class Intermediario {
 public:
-    enum Tace { Subito, DalDocumento, SoloIlDocumento };
+    enum Tace { Subito, DalDocumento, SoloIlDocumento, SoloLaCreazione, TrattieneIlDocumento };
     Intermediario(std::string cupsd, std::string presa, Tace tace)
         : cupsd_(std::move(cupsd)), presa_(std::move(presa)), tace_(tace) {
         fd_ = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -81,6 +85,12 @@ public:
         ::close(fd_);
     }
     const std::string& presa() const { return presa_; }
+    bool documento_visto() const { return documento_visto_; }
+    // Closes the program's connections open now, as a service that ends does.
+    void chiudi() {
+        const std::lock_guard<std::mutex> lock(m_);
+        for (const int fd : aperte_) ::shutdown(fd, SHUT_RDWR);
+    }
 
 private:
     static int collega(const std::string& percorso) {
@@ -94,6 +104,15 @@ private:
         }
         return fd;
     }
+    // The operation of the request that starts in `letto`, if one does.
+    static int operazione(std::string_view letto) {
+        const std::size_t corpo = letto.find("\r\n\r\n");
+        if (!letto.starts_with("POST ") || corpo == std::string_view::npos ||
+            letto.size() < corpo + 8)
+            return -1;
+        return static_cast<unsigned char>(letto[corpo + 6]) << 8 |
+               static_cast<unsigned char>(letto[corpo + 7]);
+    }
     void accetta() {
         std::vector<std::thread> connessioni;
         while (!fine_) {
@@ -105,8 +124,13 @@ private:
         for (std::thread& t : connessioni) t.join();
     }
     void passa(int programma) {
+        {
+            const std::lock_guard<std::mutex> lock(m_);
+            aperte_.push_back(programma);
+        }
         const int servizio = collega(cupsd_);
-        bool documento = false, servizio_aperto = servizio >= 0;
+        bool documento = false, creazione = false, servizio_aperto = servizio >= 0;
+        std::string testa;  // the start of the request being read
         char buf[65536];
         while (!fine_) {
             pollfd p[2] = {{programma, POLLIN, 0}, {servizio_aperto ? servizio : -1, POLLIN, 0}};
@@ -114,13 +138,20 @@ private:
             if (p[0].revents) {
                 const ssize_t n = ::read(programma, buf, sizeof buf);
                 if (n <= 0) break;
-                if (std::string_view(buf, static_cast<std::size_t>(n)).find("%PDF") !=
-                    std::string_view::npos) {
-                    documento = true;
+                std::string_view letto(buf, static_cast<std::size_t>(n));
+                if (documento && tace_ == TrattieneIlDocumento) continue;
+                if (const std::size_t pdf = letto.find("%PDF"); pdf != std::string_view::npos) {
+                    documento = documento_visto_ = true;
                     if (tace_ == DalDocumento) tutti_tacciono_ = true;
+                    if (tace_ == TrattieneIlDocumento) letto = letto.substr(0, pdf + 1000);
+                }
+                if (letto.starts_with("POST")) testa.clear();
+                if (testa.size() < 4096) {
+                    testa.append(letto.substr(0, 4096));
+                    creazione = creazione || operazione(testa) == IPP_OP_CREATE_JOB;
                 }
                 if (servizio_aperto &&
-                    ::send(servizio, buf, static_cast<std::size_t>(n), MSG_NOSIGNAL) < 0)
+                    ::send(servizio, letto.data(), letto.size(), MSG_NOSIGNAL) < 0)
                     servizio_aperto = false;
             }
             if (p[1].revents) {
@@ -129,9 +160,15 @@ private:
                     servizio_aperto = false;
                     continue;
                 }
-                const bool tace = tace_ == Subito || tutti_tacciono_ || documento;
+                const bool tace = tace_ == Subito || tutti_tacciono_ ||
+                                  (documento && tace_ != TrattieneIlDocumento) ||
+                                  (creazione && tace_ == SoloLaCreazione);
                 if (!tace) ::send(programma, buf, static_cast<std::size_t>(n), MSG_NOSIGNAL);
             }
+        }
+        {
+            const std::lock_guard<std::mutex> lock(m_);
+            std::erase(aperte_, programma);
         }
         ::close(programma);
         if (servizio >= 0) ::close(servizio);
@@ -140,7 +177,9 @@ private:
     std::string cupsd_, presa_;
     Tace tace_;
     int fd_ = -1;
-    std::atomic<bool> fine_{false}, tutti_tacciono_{false};
+    std::atomic<bool> fine_{false}, tutti_tacciono_{false}, documento_visto_{false};
+    std::mutex m_;
+    std::vector<int> aperte_;
     std::vector<std::thread> fili_;
 };
 
@@ -163,6 +202,12 @@ protected:
             GTEST_SKIP() << "the test's cupsd makes no queue:\n" << leggi(registro);
     }
     void TearDown() override {
+        ferma();
+        std::error_code e;
+        fs::remove_all(cartella, e);
+    }
+
+    void ferma() {
         if (pid > 0) {
             ::kill(pid, SIGTERM);
             int stato = 0;
@@ -173,8 +218,7 @@ protected:
                 ::waitpid(pid, &stato, 0);
             }
         }
-        std::error_code e;
-        fs::remove_all(cartella, e);
+        pid = 0;
     }
 
     // More of cupsd.conf, for a service set up otherwise.
@@ -325,6 +369,9 @@ struct CasoTardi {
     plat::PrintOutcome esito;
     const char* errore;
     int attivi;  // jobs still to print afterwards
+    // The service is stopped and started again while it has the first bytes
+    // of the document, then the program's connection closed.
+    bool riavvia = false;
 };
 void PrintTo(const CasoTardi& c, std::ostream* os) { *os << c.nome; }
 
@@ -335,9 +382,19 @@ protected:
 
 TEST_P(CodaCupsTardi, AJobIsToldTakenOnlyWhenTheServiceSaysSo) {
     const CasoTardi& c = GetParam();
-    const Intermediario tra(presa, (cartella / "tra.sock").string(), c.tace);
+    Intermediario tra(presa, (cartella / "tra.sock").string(), c.tace);
+    std::thread riavvio([&] {
+        if (!c.riavvia) return;
+        for (int i = 0; i < 500 && !tra.documento_visto(); ++i) std::this_thread::sleep_for(10ms);
+        std::this_thread::sleep_for(200ms);
+        ferma();
+        avvia();
+        risponde();
+        tra.chiudi();
+    });
     gui::QtPrinter stampante{true, tra.presa()};
     const plat::PrintResult r = stampante.print(ricevuta(cartella));
+    riavvio.join();
     EXPECT_EQ(r.outcome, c.esito);
     EXPECT_EQ(r.where, "Ufficio");
     EXPECT_TRUE(r.error.starts_with(c.errore)) << r.error;
@@ -356,7 +413,15 @@ INSTANTIATE_TEST_SUITE_P(
         CasoTardi{"RefusedAndToldSoWhenAsked", true, Intermediario::SoloIlDocumento,
                   plat::PrintOutcome::Refused, "LA STAMPANTE Ufficio NON HA PRESO LA STAMPA", 0},
         CasoTardi{"TakenAndToldSoWhenAsked", false, Intermediario::SoloIlDocumento,
-                  plat::PrintOutcome::Printed, "", 0}),
+                  plat::PrintOutcome::Printed, "", 0},
+        CasoTardi{"LeftWithoutItsDocumentByARestart", false, Intermediario::TrattieneIlDocumento,
+                  plat::PrintOutcome::Refused, "LA STAMPANTE Ufficio NON HA PRESO LA STAMPA.", 0,
+                  true},
+        CasoTardi{"CreationNotAnswered", false, Intermediario::SoloLaCreazione,
+                  plat::PrintOutcome::Refused,
+                  "LA STAMPANTE Ufficio NON HA PRESO LA STAMPA: IL SERVIZIO DI STAMPA NON HA "
+                  "RISPOSTO.",
+                  0}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 // A window that counts its paintings.
@@ -368,62 +433,92 @@ protected:
     void paintEvent(QPaintEvent*) override { ++volte; }
 };
 
+const char* const kIgnoto =
+    "IL SERVIZIO DI STAMPA NON HA RISPOSTO: NON SI SA SE LA STAMPANTE Ufficio HA PRESO LA STAMPA.";
+
 struct CasoMuto {
     const char* nome;
     Intermediario::Tace tace;
     const char* testo;  // what the waiting box says
+    bool esc;           // the user gives up by Escape, not by NON ASPETTARE
+    plat::PrintOutcome esito;
+    const char* errore;
 };
 void PrintTo(const CasoMuto& c, std::ostream* os) { *os << c.nome; }
 
 class CodaCupsMuta : public CodaCups, public ::testing::WithParamInterface<CasoMuto> {};
 
+// The print starts from a button, clicked three times 25 ms apart: one
+// print, the clicks after the first dropped, as are those after the user
+// gave up while the print still ends; the box stays up until it is over.
 TEST_P(CodaCupsMuta, WhileTheServiceIsSilentTheWindowsPaintAndTheUserMayStopWaiting) {
     const CasoMuto& c = GetParam();
     const Intermediario tra(presa, (cartella / "tra.sock").string(), c.tace);
     Dipinta finestra;
     finestra.resize(200, 100);
+    QPushButton stampa(QStringLiteral("STAMPA"), &finestra);
     finestra.show();
     QTimer ridisegna;
     QObject::connect(&ridisegna, &QTimer::timeout, &finestra, [&] { finestra.update(); });
     ridisegna.start(20);
+    gui::QtPrinter stampante{true, tra.presa()};
+    std::vector<plat::PrintResult> stampe;
+    QObject::connect(&stampa, &QPushButton::clicked,
+                     [&] { stampe.push_back(stampante.print(ricevuta(cartella))); });
+    auto scatola = []() -> QProgressDialog* {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<QProgressDialog*>(w); box && box->isVisible()) return box;
+        return nullptr;
+    };
 
     QString detto;
-    bool occupato = false;
+    bool occupato = false, resta = false;
     int dipinti_a = -1, dipinti_b = -1;
+    for (const int ms : {25, 50})
+        QTimer::singleShot(ms, [&] { QTest::mouseClick(&stampa, Qt::LeftButton); });
     // A second into the wait: what the user sees; then the user stops waiting.
     QTimer::singleShot(1000, [&] {
         dipinti_a = finestra.volte;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QProgressDialog*>(w); box && box->isVisible())
-                detto = box->labelText();
+        if (QProgressDialog* box = scatola()) detto = box->labelText();
         occupato = QApplication::overrideCursor() &&
                    QApplication::overrideCursor()->shape() == Qt::BusyCursor;
     });
     QTimer::singleShot(1500, [&] {
         dipinti_b = finestra.volte;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QProgressDialog*>(w); box && box->isVisible())
-                if (auto* no = box->findChild<QPushButton*>()) no->click();
+        QProgressDialog* box = scatola();
+        if (!box) return;
+        if (c.esc) QTest::keyClick(box, Qt::Key_Escape);
+        else if (auto* no = box->findChild<QPushButton*>())
+            no->click();
+        resta = box->isVisible();
+        QTest::mouseClick(&stampa, Qt::LeftButton);
     });
-    gui::QtPrinter stampante{true, tra.presa()};
     const auto inizio = std::chrono::steady_clock::now();
-    const plat::PrintResult r = stampante.print(ricevuta(cartella));
+    QTest::mouseClick(&stampa, Qt::LeftButton);
     EXPECT_LT(std::chrono::steady_clock::now() - inizio, 4s);
     EXPECT_EQ(detto.toStdString(), c.testo);
     EXPECT_TRUE(occupato);
+    EXPECT_TRUE(resta);
     EXPECT_GT(dipinti_b, dipinti_a);
-    EXPECT_EQ(r.outcome, plat::PrintOutcome::SavedAsPdf) << r.error;
-    EXPECT_EQ(r.error, "SERVIZIO DI STAMPA NON RAGGIUNGIBILE");
-    EXPECT_TRUE(leggi(cartella / "ricevuta_001.pdf").starts_with("%PDF"));
+    ASSERT_EQ(stampe.size(), 1u);
+    const plat::PrintResult& r = stampe[0];
+    EXPECT_EQ(r.outcome, c.esito) << r.error;
+    EXPECT_EQ(r.error, c.errore);
+    const fs::path pdf = cartella / "ricevuta_001.pdf";
+    EXPECT_EQ(fs::exists(pdf), c.esito == plat::PrintOutcome::SavedAsPdf);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Coda, CodaCupsMuta,
-                         ::testing::Values(CasoMuto{"FromTheStart", Intermediario::Subito,
-                                                    "COLLEGAMENTO AL SERVIZIO DI STAMPA …"},
-                                           CasoMuto{"FromTheDocument", Intermediario::DalDocumento,
-                                                    "INVIO ALLA STAMPANTE Ufficio …"}),
-                         [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(
+    Coda, CodaCupsMuta,
+    ::testing::Values(
+        CasoMuto{"FromTheStart", Intermediario::Subito, "COLLEGAMENTO AL SERVIZIO DI STAMPA …",
+                 false, plat::PrintOutcome::SavedAsPdf, "SERVIZIO DI STAMPA NON RAGGIUNGIBILE"},
+        CasoMuto{"FromTheDocument", Intermediario::DalDocumento, "INVIO ALLA STAMPANTE Ufficio …",
+                 true, plat::PrintOutcome::Unknown, kIgnoto},
+        CasoMuto{"AfterTheServicePrintedIt", Intermediario::SoloIlDocumento,
+                 "INVIO ALLA STAMPANTE Ufficio …", false, plat::PrintOutcome::Printed, ""}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(CodaCups, WithoutTheDefaultPrinterThePageGoesToNoOtherButToItsPdf) {
     ASSERT_EQ(comando("lpadmin -p Altra -E -v file:///dev/null -m raw"), 0) << leggi(registro);
