@@ -360,27 +360,30 @@ EsitoCoda not_known(const std::string& name) {
     return out;
 }
 
-// The user stopped waiting once the job was made: what became of it is
-// asked, briefly, over a new connection (the first may be left in the
-// middle of the document). A job the service holds whole prints, or has
-// printed, whatever the user waits for: it is told taken. Any other is
-// cancelled, so that no part of it prints. A job the service says nothing
-// of may print or not.
-EsitoCoda given_up(const Libcups& cups, const std::string& host, AttesaStampa& attesa,
-                   const std::string& name, int job) {
-    Connection c(cups, host, attesa, false);
-    c.limit(Clock::now() + kGivenUp);
+// What became of a job whose answer the program no longer waits for (none
+// came, or the user gave up), asked over a new connection: the first may
+// be left in the middle of the document. A job the service holds whole
+// prints, or has printed: it is told taken. Any other is cancelled, so
+// that no part of it prints, and told refused; once the user gave up,
+// cancelled (its page goes straight to its PDF). A job the service says
+// nothing of may print or not. All within one answer's wait; once the user
+// gave up, within `kGivenUp`.
+EsitoCoda fate(const Libcups& cups, const std::string& host, AttesaStampa& attesa,
+               const std::string& name, int job) {
+    const bool gave_up = attesa.rinunciata();
+    Connection c(cups, host, attesa, !gave_up);
+    c.limit(Clock::now() + (gave_up ? kGivenUp : kAnswer));
+    auto not_taken = [&] { return gave_up ? cancelled(name) : refused(cups, c, name, ""); };
     // A cancel the service refuses is a job that ended meanwhile: its
     // state is asked once more.
     for (int ask = 0; c && ask < 2; ++ask) {
-        switch (job_state(cups, c, job)) {
-            case JobState::Taken: return taken(cups, c, name);
-            case JobState::Ended: return cancelled(name);
-            case JobState::NoDocument:
-            case JobState::Unknown: break;
-        }
-        if (cups.cupsCancelJob2(c.next(), name.c_str(), job, 0) == IPP_STATUS_OK)
-            return cancelled(name);
+        const JobState state = job_state(cups, c, job);
+        if (attesa.rinunciata() && !gave_up) return fate(cups, host, attesa, name, job);
+        if (state == JobState::Taken) return taken(cups, c, name);
+        if (state == JobState::Ended) return not_taken();
+        const bool done = cups.cupsCancelJob2(c.next(), name.c_str(), job, 0) == IPP_STATUS_OK;
+        if (attesa.rinunciata() && !gave_up) return fate(cups, host, attesa, name, job);
+        if (done) return not_taken();
         if (!c.answered()) break;
     }
     return not_known(name);
@@ -456,7 +459,7 @@ EsitoCoda invia_alla_stampante(std::string_view pdf, const std::string& title, i
         return refused(cups, again, name, why);
     };
 
-    if (attesa.rinunciata()) return given_up(cups, host, attesa, name, job);
+    if (attesa.rinunciata()) return fate(cups, host, attesa, name, job);
     bool whole = cups.cupsStartDocument(c.next(), name.c_str(), job, title.c_str(), CUPS_FORMAT_PDF,
                                         1) == HTTP_STATUS_CONTINUE;
     constexpr std::size_t kBlock = 64 * 1024;
@@ -464,7 +467,7 @@ EsitoCoda invia_alla_stampante(std::string_view pdf, const std::string& title, i
         const std::size_t n = std::min(kBlock, pdf.size() - at);
         whole = cups.cupsWriteRequestData(c.next(), pdf.data() + at, n) == HTTP_STATUS_CONTINUE;
     }
-    if (attesa.rinunciata()) return given_up(cups, host, attesa, name, job);
+    if (attesa.rinunciata()) return fate(cups, host, attesa, name, job);
     if (!whole) return cancel_and_refuse(library_reason(cups));
 
     // The service's answer to the document. Only an answer that says so
@@ -476,21 +479,10 @@ EsitoCoda invia_alla_stampante(std::string_view pdf, const std::string& title, i
         if (a.ok()) return taken(cups, c, name);
         return cancel_and_refuse(library_reason(cups));
     }
-    if (attesa.rinunciata()) return given_up(cups, host, attesa, name, job);
-    if (cups.httpGetStatus(c.next()) >= HTTP_STATUS_BAD_REQUEST)
+    if (cups.httpGetStatus(c.next()) >= HTTP_STATUS_BAD_REQUEST && !attesa.rinunciata())
         return cancel_and_refuse(library_reason(cups));
-
-    // No answer at all: the job's state is asked over a new connection.
-    Connection again(cups, host, attesa);
-    const JobState state = again ? job_state(cups, again, job) : JobState::Unknown;
-    if (attesa.rinunciata()) return given_up(cups, host, attesa, name, job);
-    switch (state) {
-        case JobState::Taken: return taken(cups, again, name);
-        case JobState::NoDocument: return cancel_and_refuse("");
-        case JobState::Ended: return refused(cups, again, name, "");
-        case JobState::Unknown: break;
-    }
-    return not_known(name);
+    // No answer at all, or the user gave up waiting for it.
+    return fate(cups, host, attesa, name, job);
 }
 
 }  // namespace gui

@@ -599,7 +599,10 @@ constexpr int kQuietMs = 300;
 class SoloLaScatola final : public QObject {
 public:
     SoloLaScatola() { QCoreApplication::instance()->installEventFilter(this); }
-    ~SoloLaScatola() override { QCoreApplication::processEvents(); }
+    ~SoloLaScatola() override {
+        QCoreApplication::processEvents();
+        QCoreApplication::instance()->removeEventFilter(this);
+    }
     SoloLaScatola(const SoloLaScatola&) = delete;
     SoloLaScatola& operator=(const SoloLaScatola&) = delete;
     void ammetti(QWidget* box) { box_ = box; }
@@ -613,19 +616,28 @@ protected:
             case QEvent::Wheel:
             case QEvent::KeyPress:
             case QEvent::KeyRelease:
-            case QEvent::ShortcutOverride:
+            case QEvent::Shortcut:
             case QEvent::TouchBegin:
             case QEvent::TouchUpdate:
             case QEvent::TouchEnd: return !della_scatola(o);
-            case QEvent::Close: return e->spontaneous() && !della_scatola(o);
+            case QEvent::Close:  // from the window manager
+                if (!e->spontaneous() || della_scatola(o)) return false;
+                e->ignore();
+                return true;
+            case QEvent::ShortcutOverride:  // accepted here, the key is no shortcut
+                if (della_scatola(o)) return false;
+                e->accept();
+                return true;
             default: return false;
         }
     }
 
 private:
+    // The box, its window, its buttons, its shortcut (Escape).
     bool della_scatola(QObject* o) const {
         if (!box_) return false;
-        if (auto* w = qobject_cast<QWidget*>(o)) return w == box_ || box_->isAncestorOf(w);
+        for (QObject* x = o; x; x = x->parent())
+            if (x == box_) return true;
         return o == box_->windowHandle();
     }
     QPointer<QWidget> box_;

@@ -104,15 +104,6 @@ private:
         }
         return fd;
     }
-    // The operation of the request that starts in `letto`, if one does.
-    static int operazione(std::string_view letto) {
-        const std::size_t corpo = letto.find("\r\n\r\n");
-        if (!letto.starts_with("POST ") || corpo == std::string_view::npos ||
-            letto.size() < corpo + 8)
-            return -1;
-        return static_cast<unsigned char>(letto[corpo + 6]) << 8 |
-               static_cast<unsigned char>(letto[corpo + 7]);
-    }
     void accetta() {
         std::vector<std::thread> connessioni;
         while (!fine_) {
@@ -130,7 +121,6 @@ private:
         }
         const int servizio = collega(cupsd_);
         bool documento = false, creazione = false, servizio_aperto = servizio >= 0;
-        std::string testa;  // the start of the request being read
         char buf[65536];
         while (!fine_) {
             pollfd p[2] = {{programma, POLLIN, 0}, {servizio_aperto ? servizio : -1, POLLIN, 0}};
@@ -145,11 +135,10 @@ private:
                     if (tace_ == DalDocumento) tutti_tacciono_ = true;
                     if (tace_ == TrattieneIlDocumento) letto = letto.substr(0, pdf + 1000);
                 }
-                if (letto.starts_with("POST")) testa.clear();
-                if (testa.size() < 4096) {
-                    testa.append(letto.substr(0, 4096));
-                    creazione = creazione || operazione(testa) == IPP_OP_CREATE_JOB;
-                }
+                // The job's name, as an attribute (a name, 8 bytes long), is
+                // sent only to make the job.
+                creazione = creazione || letto.find(std::string_view("\x42\0\x08job-name", 11)) !=
+                                             std::string_view::npos;
                 if (servizio_aperto &&
                     ::send(servizio, letto.data(), letto.size(), MSG_NOSIGNAL) < 0)
                     servizio_aperto = false;
@@ -409,7 +398,7 @@ INSTANTIATE_TEST_SUITE_P(
                   plat::PrintOutcome::Unknown,
                   "IL SERVIZIO DI STAMPA NON HA RISPOSTO: NON SI SA SE LA STAMPANTE Ufficio HA "
                   "PRESO LA STAMPA.",
-                  1},
+                  0},
         CasoTardi{"RefusedAndToldSoWhenAsked", true, Intermediario::SoloIlDocumento,
                   plat::PrintOutcome::Refused, "LA STAMPANTE Ufficio NON HA PRESO LA STAMPA", 0},
         CasoTardi{"TakenAndToldSoWhenAsked", false, Intermediario::SoloIlDocumento,
