@@ -175,8 +175,10 @@ void prenotazione::disponi() {
     metti(Label34, 748, 60, 76, 19, fi);
     etichetta("ENERGIA ELETTRICA € AL KW", 532, 92, 180, fi);
     metti(Text33, 714, 88, 100, 25, fi);
-    for (plat::TextBox* t : {&Text17, &Text18, &Text19})
+    for (plat::TextBox* t : {&Text17, &Text18, &Text19}) {
         t->design().tooltip = "UN CLIC: NON DOVUTO - DUE CLIC: IMPORTO PREVISTO";
+        t->design().clicks_by_keys = true;
+    }
     for (plat::TextBox* t : {&Text31, &Text34})
         t->design().tooltip = "CLICCA PER CAMBIARE IL NUMERO";
 

@@ -555,6 +555,9 @@ void Desktop::make_widget(ControlView& cv, QWidget* parent) {
             break;
         case Kind::HScrollBar: {
             auto* s = new QScrollBar(Qt::Horizontal, parent);
+            // A browse bar: Tab reaches it, the arrows, Page Up/Down, Home
+            // and End move it.
+            s->setFocusPolicy(Qt::StrongFocus);
             connect(s, &QScrollBar::valueChanged, this,
                     [this, v](int value) { scrolled(*v, value); });
             w = s;
@@ -614,7 +617,8 @@ void Desktop::update_control(ControlView& cv) {
                 l->setReadOnly(st.locked);
                 // Tab goes to the boxes the user can type in; a box that
                 // only shows still takes the focus of a click.
-                l->setFocusPolicy(st.locked ? Qt::ClickFocus : Qt::StrongFocus);
+                l->setFocusPolicy(st.locked && !st.clicks_by_keys ? Qt::ClickFocus
+                                                                  : Qt::StrongFocus);
                 l->setEchoMode(st.password_char.empty() ? QLineEdit::Normal : QLineEdit::Password);
                 // A text the program set longer than the limit is kept whole.
                 // (Qt re-sets the text on every limit change, losing the
@@ -882,6 +886,16 @@ void Desktop::update_tab_order(FormView& fv) {
         const plat::ControlState& st = cv->control->state();
         layout.emplace_back(st.visible, st.left, st.top, st.width, st.height);
     }
+    // The confirming button comes right after the boxes only while a box
+    // takes typing: on a page that only shows a record (every box locked)
+    // it stands among the buttons where the page puts it.
+    bool typing = false;
+    for (auto& cv : fv.controls) {
+        const plat::ControlState& st = cv->control->state();
+        typing = typing ||
+                 (cv->control->kind() == Kind::TextBox && st.visible && st.enabled && !st.locked);
+    }
+    layout.emplace_back(typing, 0, 0, 0, 0);
     if (layout == fv.tab_layout) return;
     fv.tab_layout = std::move(layout);
 
@@ -901,7 +915,8 @@ void Desktop::update_tab_order(FormView& fv) {
         const plat::ControlState& st = c->state();
         index[c] = static_cast<int>(pieces.size());
         pieces.push_back({pixel_rect(st.left, st.top, st.width, st.height), -1, takes_focus(k),
-                          k == Kind::CommandButton, k == Kind::CommandButton && st.confirms});
+                          k == Kind::CommandButton,
+                          k == Kind::CommandButton && st.confirms && typing});
         widgets.push_back(cv->widget);
     }
     for (auto& cv : fv.controls) {
@@ -1170,6 +1185,7 @@ bool Desktop::control_event(ControlView& cv, QEvent* event) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             tab_from_ = key == Qt::Key_Tab || key == Qt::Key_Backtab ? cv.widget : nullptr;
             if (arrow_key(cv, static_cast<QKeyEvent*>(event))) return true;
+            if (mouse_key(cv, static_cast<QKeyEvent*>(event))) return true;
             if (key == Qt::Key_Escape && cv.control->form().closes_on_escape()) {
                 plat::Form& form = cv.control->form();
                 deliver(nullptr, [&] { rt_.close(form); });
@@ -1294,6 +1310,8 @@ bool Desktop::arrow_key(ControlView& cv, QKeyEvent* event) {
         if (key == Qt::Key_Up || key == Qt::Key_Left) return option_arrow(cv, false);
     }
     const Kind k = cv.control->kind();
+    if (k == Kind::HScrollBar && event->modifiers() == Qt::NoModifier && !quiet())
+        return bar_key(static_cast<QScrollBar*>(cv.widget), key);
     if ((k == Kind::CommandButton || k == Kind::CheckBox) && event->modifiers() == Qt::NoModifier &&
         !quiet()) {
         if (key == Qt::Key_Down || key == Qt::Key_Right) return step_arrow(cv, true);
@@ -1319,6 +1337,43 @@ bool Desktop::arrow_key(ControlView& cv, QKeyEvent* event) {
     return true;
 }
 
+// The keys on a browse bar: Right, Down and Page Down go on, Left, Up and
+// Page Up back, Home and End to its ends (Qt's own bar takes Left for on).
+bool Desktop::bar_key(QScrollBar* bar, int key) {
+    QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+    switch (key) {
+        case Qt::Key_Right:
+        case Qt::Key_Down: action = QAbstractSlider::SliderSingleStepAdd; break;
+        case Qt::Key_Left:
+        case Qt::Key_Up: action = QAbstractSlider::SliderSingleStepSub; break;
+        case Qt::Key_PageDown: action = QAbstractSlider::SliderPageStepAdd; break;
+        case Qt::Key_PageUp: action = QAbstractSlider::SliderPageStepSub; break;
+        case Qt::Key_Home: action = QAbstractSlider::SliderToMinimum; break;
+        case Qt::Key_End: action = QAbstractSlider::SliderToMaximum; break;
+        default: return false;
+    }
+    bar->triggerAction(action);
+    return true;
+}
+
+// A box whose value the mouse sets: Enter (or Space, while it takes no
+// typing) is its double-click, Delete or Backspace its click.
+bool Desktop::mouse_key(ControlView& cv, QKeyEvent* event) {
+    plat::Control& c = *cv.control;
+    const plat::ControlState& st = c.state();
+    if (!st.clicks_by_keys || event->modifiers() != Qt::NoModifier || quiet()) return false;
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || (st.locked && key == Qt::Key_Space)) {
+        if (!event->isAutoRepeat()) deliver(&cv, [&] { rt_.double_click(c); });
+        return true;
+    }
+    if (st.locked && (key == Qt::Key_Delete || key == Qt::Key_Backspace)) {
+        if (!event->isAutoRepeat()) deliver(&cv, [&] { rt_.click(c); });
+        return true;
+    }
+    return false;
+}
+
 bool Desktop::option_arrow(ControlView& cv, bool forward) {
     const std::vector<plat::Control*> group = option_group(*cv.control);
     auto at = std::find(group.begin(), group.end(), cv.control);
@@ -1327,9 +1382,10 @@ bool Desktop::option_arrow(ControlView& cv, bool forward) {
     plat::Control* next = forward ? *(at + 1) : *(at - 1);
     auto it = control_views_.find(next);
     if (it == control_views_.end() || !it->second->widget) return true;
-    const bool chosen = cv.control->state().value != 0;
+    // As in every exclusive group: the button moved to is ticked, also
+    // when none was.
     it->second->widget->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    if (chosen && !closing_ && !ended_) clicked(*it->second);
+    if (!closing_ && !ended_) clicked(*it->second);
     return true;
 }
 

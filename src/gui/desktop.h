@@ -27,6 +27,7 @@
 
 class QEvent;
 class QKeyEvent;
+class QScrollBar;
 class QTimer;
 class QWidget;
 
@@ -87,9 +88,11 @@ private:
     bool control_event(ControlView& cv, QEvent* event);
     bool arrow_key(ControlView& cv, QKeyEvent* event);
     // The arrows in a group of option buttons (one frame's): the focus moves
-    // to the next or previous one, which is chosen when the one left was.
+    // to the next or previous one, which is chosen.
     bool option_arrow(ControlView& cv, bool forward);
     bool step_arrow(ControlView& cv, bool forward);
+    bool mouse_key(ControlView& cv, QKeyEvent* event);
+    bool bar_key(QScrollBar* bar, int key);
     QWidget* next_stop(QWidget* from, bool forward, bool wrap) const;
     bool key_event(ControlView& cv, QKeyEvent* event);
     void window_activated(FormView& fv);

@@ -77,6 +77,11 @@ struct ControlState {
     // that list (named here), which Tab passes over.
     std::string drop_list;
     bool locked = false;
+    // A box whose value a click and a double-click set (an amount the
+    // agency charges or not): Tab stops at it, locked or not; the keys do
+    // what the mouse does (Enter, or Space while it is locked: the
+    // double-click; Delete or Backspace while it is locked: the click).
+    bool clicks_by_keys = false;
     std::string password_char;
     bool multiline = false;
     // A box the user adds to (a note): taking the focus puts the caret

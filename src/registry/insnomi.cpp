@@ -1,6 +1,7 @@
 #include "registry/insnomi.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/number.h"
@@ -173,6 +174,7 @@ void insnomi::Form_Load() {
     HScroll1.set_visible(false);
     Text9.set_visible(false);
     Text8.set_visible(true);
+    appena_caricato_ = true;
 }
 
 void insnomi::Form_Activate() {
@@ -180,6 +182,8 @@ void insnomi::Form_Activate() {
     // clients saved since from the booking form: the count shown, and the
     // record a new client is appended after, are those of the table now.
     aggiorna_conta();
+    // Opened, the form waits on NUOVO: Enter starts a client.
+    if (std::exchange(appena_caricato_, false)) NUOVOINS.set_focus();
 }
 
 // --- buttons -------------------------------------------------------------------
