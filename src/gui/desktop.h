@@ -68,6 +68,7 @@ private:
     FormView& view_of(plat::Form& form);
     void update_form(FormView& fv);
     void build_window(FormView& fv);
+    void name_controls(FormView& fv);
     void make_widget(ControlView& cv, QWidget* parent);
     void update_control(ControlView& cv);
     void update_font(ControlView& cv);

@@ -56,6 +56,10 @@ struct ControlState {
     long back_color = kDefaultColor;
     long fore_color = kDefaultColor;
     std::string tooltip;
+    // What a screen reader calls the control where neither its caption nor
+    // a label beside it says what it is (a list without a caption, a cell of
+    // a grid whose rows have no label): shown nowhere.
+    std::string spoken;
     std::string text;  // text, caption, or a combo box's edit text
     int value = 0;     // check box 0/1, option 0/1, scroll bar position
     std::vector<std::string> items;

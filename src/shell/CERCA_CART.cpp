@@ -23,6 +23,8 @@ CERCA_CART::CERCA_CART(App& app) : Forma(app, kName) {
     metti(Drive1, 16, 40, 440, 26);
     metti(Dir1, 16, 74, 440, 220);
     metti(Text1, 16, 304, 440, 26).design().locked = true;
+    Dir1.design().spoken = "CARTELLE";
+    Text1.design().spoken = "PERCORSO DELLA CARTELLA";
     metti(OK, 376, 342, 80, 32).design().text = "OK";
     Dir1.design().path = cartella_iniziale();
     Drive1.design().path = "/";
