@@ -1,6 +1,7 @@
 // The clerk's keys on the real windows: where the first key lands, which
 // box Tab reaches, what Enter on a list or a question does, and what the
 // previous record leaves on screen.
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -355,6 +356,50 @@ TEST(Mani, TheKeysLandWhereTheClerkMeans) {
          },
          "HScroll1",
          [&](gui_test::Finestre&) { EXPECT_EQ(testo("insnomi", "Text1"), "BIANCHI ANNA"); }},
+        {"the folder chooser opens at the data folder in use; a name typed moves to its folder, "
+         "End to the last, and the box shows the folder OK takes",
+         "CERCA_CART",
+         [&](gui_test::Finestre& f) {
+             f.banco().prepara_dati();
+             for (const char* d : {"alfa", "beta", "gamma"})
+                 std::filesystem::create_directories(f.banco().cartella_dati() + d);
+             apri(f, "CERCA_CART");
+             ASSERT_EQ(testo("CERCA_CART", "Text1"), f.banco().cartella_dati());
+             scrivi("be");
+             ASSERT_EQ(testo("CERCA_CART", "Text1"), f.banco().cartella_dati() + "beta/");
+             tasto(Qt::Key_End);
+         },
+         "Dir1",
+         [&](gui_test::Finestre& f) {
+             EXPECT_EQ(testo("CERCA_CART", "Text1"), f.banco().cartella_dati() + "gamma/");
+         }},
+        {"a path typed in the folder chooser's box is taken when it names a folder, refused with "
+         "a word when not",
+         "CERCA_CART",
+         [&](gui_test::Finestre& f) {
+             ga::test::Banco& b = f.banco();
+             b.prepara_dati();
+             const std::string altra = b.cartella_dati() + "altra";
+             std::filesystem::create_directories(altra);
+             apri(f, "CERCA_CART");
+             for (const std::string& scritta : {altra + "/nessuna", altra}) {
+                 fino_a(f, "CERCA_CART", "Text1");
+                 scrivi(scritta.c_str());
+                 tasto(Qt::Key_Tab);
+                 ASSERT_EQ(fuoco(f, "CERCA_CART"), "OK");
+                 tasto(Qt::Key_Return);
+             }
+         },
+         "",
+         [&](gui_test::Finestre& f) {
+             ga::test::Banco& b = f.banco();
+             const std::string altra = b.cartella_dati() + "altra";
+             EXPECT_FALSE(app->form("CERCA_CART")->is_loaded());
+             EXPECT_EQ(b.byte(b.cartella_programma() + "cartella.txt"), altra + "/,$$\r\n");
+             ASSERT_EQ(b.messaggi().texts().size(), 1u);
+             EXPECT_TRUE(b.messaggi().texts()[0].starts_with("LA CARTELLA \"" + altra +
+                                                             "/nessuna\" NON ESISTE"));
+         }},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
