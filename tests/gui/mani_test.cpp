@@ -400,6 +400,20 @@ TEST(Mani, TheKeysLandWhereTheClerkMeans) {
              EXPECT_TRUE(b.messaggi().texts()[0].starts_with("LA CARTELLA \"" + altra +
                                                              "/nessuna\" NON ESISTE"));
          }},
+        {"Enter on the arrival, as a double-click, opens its calendar", "prenotazione",
+         [&](gui_test::Finestre& f) {
+             prenotazione_aperta(f);
+             app->pick(app->campo("prenotazione", "List1"), 0);
+             a(f, "prenotazione", "Text28");
+             tasto(Qt::Key_Tab);
+             ASSERT_EQ(fuoco(f, "prenotazione"), "Text5");
+             tasto(Qt::Key_Return);
+         },
+         "DTPicker2",
+         [&](gui_test::Finestre&) {
+             EXPECT_FALSE(app->campo("prenotazione", "Text5").visible());
+             EXPECT_EQ(app->campo("prenotazione", "DTPicker2").date().text(), "06/06/2026");
+         }},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
