@@ -28,6 +28,7 @@ EstrattoContoPropr::EstrattoContoPropr(App& app) : Forma(app, kName) {
     Label3.design().bold = true;
     metti(Text2, 360, 42, 200, 25).design().locked = true;
     metti(Text3, 570, 42, 70, 25).design().locked = true;
+    Text3.design().spoken = "CODICE PROPRIETARIO";
 
     etichetta("NOMINATIVO", 16, 92, 100);
     metti(Combo1, 120, 86, 330, 25);
@@ -43,6 +44,7 @@ EstrattoContoPropr::EstrattoContoPropr(App& app) : Forma(app, kName) {
     metti(Check4, 496, 122, 150, 24).design().text = "SALDO AL PROPRIET.";
 
     metti(List1, 8, 154, 645, 270);
+    List1.design().spoken = "MOVIMENTI";
     List1.design().fixed_pitch = true;
     List1.design().font_size = 8;
 

@@ -56,12 +56,14 @@ SaldoProprietario::SaldoProprietario(App& app) : Forma(app, kName) {
     metti(Option2, 180, 68, 120, 24, &Frame1).design().text = "ASSEGNO";
     metti(Option3, 344, 68, 180, 24, &Frame1).design().text = "BONIFICO BANCARIO";
     metti(Text6, 180, 100, 150, 25, &Frame1).design().visible = false;
+    Text6.design().spoken = "NUMERO ASSEGNO";
     Text6.design().tooltip = "ASSEGNO";
     metti(Text7, 344, 100, 200, 25, &Frame1).design().visible = false;
+    Text7.design().spoken = "ESTREMI BONIFICO";
     Text7.design().tooltip = "BONIFICO BANCARIO";
 
-    metti(Check1, 280, 190, 20, 20).design().visible = false;
-    metti(Check2, 310, 190, 20, 20).design().visible = false;
+    metti(Check1, 0, 0, 20, 20).design().visible = false;
+    metti(Check2, 0, 0, 20, 20).design().visible = false;
 
     metti(SALVA, 16, 390, 120, 36).design().text = "SALVA";
     metti(RITORNA, 160, 390, 170, 36).design().text = "RITORNA AI DETTAGLI";

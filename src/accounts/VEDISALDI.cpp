@@ -127,6 +127,7 @@ VEDISALDI::VEDISALDI(App& app) : Forma(app, kName) {
     metti(Command1, 536, 56, 90, 28).design().text = "VEDI";
 
     metti(List1, 12, 100, 836, 392).design().fixed_pitch = true;
+    List1.design().spoken = "ACCONTI E SALDI";
 
     metti(ESCI, 728, 506, 120, 36).design().text = "USCITA";
 

@@ -87,6 +87,7 @@ fattura::fattura(App& app) : Forma(app, kName) {
     ritorno.design().tooltip = "TORNA ALLA LISTA DEI NOMI";
     ritorno.design().visible = false;
     metti(List1, 590, 140, 218, 120).design().visible = false;
+    List1.design().spoken = "NOMI TROVATI";
 
     metti(Check1, 12, 270, 220, 20).design().text = "CODICE FISCALE";
     metti(Check2, 12, 292, 220, 20).design().text = "Partita IVA";
@@ -122,7 +123,7 @@ fattura::fattura(App& app) : Forma(app, kName) {
 
     for (plat::Control* c : std::initializer_list<plat::Control*>{&Text6, &Text7, &Text14, &Text16,
                                                                   &Check5, &Check6}) {
-        metti(*c, 700, 96, 40, 24).design().visible = false;
+        metti(*c, 0, 0, 40, 24).design().visible = false;
     }
 
     cambia.on_click = [this] { cambia_Click(); };

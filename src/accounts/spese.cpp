@@ -43,6 +43,7 @@ spese::spese(App& app) : Forma(app, kName) {
     // The owner's apartments, when there are several; the padded columns
     // line up in a fixed-pitch font.
     metti(List1, 150, 160, 484, 96).design().visible = false;
+    List1.design().spoken = "APPARTAMENTI DEL PROPRIETARIO";
     // An apartment taken closes the list: Enter or a click takes it, the keys move.
     List1.design().command_list = true;
     List1.design().fixed_pitch = true;
@@ -57,10 +58,10 @@ spese::spese(App& app) : Forma(app, kName) {
     metti(Text10, 200, 338, 130, 25).design().locked = true;
     Text10.design().alignment = 1;
 
-    metti(Text1, 350, 338, 40, 25).design().visible = false;
-    metti(Text2, 400, 338, 40, 25).design().visible = false;
-    metti(Check1, 450, 340, 20, 20).design().visible = false;
-    metti(Check2, 480, 340, 20, 20).design().visible = false;
+    metti(Text1, 0, 0, 40, 25).design().visible = false;
+    metti(Text2, 0, 0, 40, 25).design().visible = false;
+    metti(Check1, 0, 0, 20, 20).design().visible = false;
+    metti(Check2, 0, 0, 20, 20).design().visible = false;
 
     metti(Command1, 16, 390, 150, 36).design().text = "CONFERMA";
     metti(cambioprop, 250, 390, 150, 36).design().text = "CAMBIA";

@@ -45,6 +45,8 @@ ModPeriodi::ModPeriodi(App& app) : Forma(app, kName) {
     metti(Text1, 104, 32, 64, 25);
     metti(Text2, 172, 32, 236, 25);
     metti(Text3, 104, 61, 236, 25);
+    Text2.design().spoken = "NOME DEL PROPRIETARIO";
+    Text3.design().spoken = "VIA DELL'APPARTAMENTO";
     metti(Text4, 344, 61, 64, 25).design().tooltip = "CODICE APPARTAMENTO";
     for (plat::TextBox* t : {&Text1, &Text2, &Text3, &Text4}) t->design().locked = true;
 
@@ -72,12 +74,14 @@ ModPeriodi::ModPeriodi(App& app) : Forma(app, kName) {
     metti(Text28, 262, 62, 54, 25, &Frame1).design().locked = true;
 
     metti(HScroll1, 12, 100, 372, 20, &Frame1).design().visible = false;
+    HScroll1.design().spoken = "SCORRI I PERIODI";
 
     etichetta("PERIODI INSERITI", 12, 136, 120, &Frame1);
     metti(Text26, 134, 132, 54, 25, &Frame1).design().alignment = 1;
     Text26.design().locked = true;
 
     metti(Text42, 204, 132, 40, 25, &Frame1).design().visible = false;
+    Text42.design().spoken = "PERIODO N.";
 
     metti(VEDI, 12, 280, 170, 34).design().text = "VISUALIZZA PERIODI";
     metti(ESCI, 336, 280, 72, 34).design().text = "ESCI";

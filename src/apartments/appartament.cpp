@@ -157,6 +157,15 @@ void appartament::griglia() {
         auto& situ = crea<plat::TextBox>("situ" + std::to_string(r + 27));
         metti(situ, 436, y, 52, 26, &PERIODI_PREZZI).design().enabled = false;
         situ.design().alignment = 2;
+        // Its state changes with a double-click, or with Enter.
+        situ.design().clicks_by_keys = true;
+        // A grid: each cell is named by its column and its row.
+        const std::string periodo = "PERIODO " + std::to_string(r);
+        tick.design().spoken = periodo;
+        inizio.design().spoken = "DAL, " + periodo;
+        fine.design().spoken = "AL, " + periodo;
+        prez.design().spoken = "PREZZO, " + periodo;
+        situ.design().spoken = "STATO, " + periodo;
 
         tick.on_click = [this, r] { Check_Click(r); };
         prez.on_dbl_click = [this, r] { prez_DblClick(r); };

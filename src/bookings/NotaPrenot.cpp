@@ -38,7 +38,7 @@ NotaPrenot::NotaPrenot(App& app) : Forma(app, kName) {
     metti(Text1, 226, 24, 60, 25, &Frame1).design().locked = true;
     etichetta("NOTA N.", 440, 28, 60, &Frame1);
     metti(Text7, 504, 24, 60, 25, &Frame1).design().locked = true;
-    metti(Text3, 570, 24, 30, 25, &Frame1).design().visible = false;
+    metti(Text3, 0, 0, 30, 25, &Frame1).design().visible = false;  // a store, never shown
 
     etichetta("CLIENTE", 12, 60, 120, &Frame1);
     metti(NOCLI, 136, 56, 300, 25, &Frame1);

@@ -13,6 +13,7 @@ namespace ga {
 controlloentruscit::controlloentruscit(App& app) : Forma(app, kName) {
     design("CONTROLLO INGRESSI", px(600), px(340));
     metti(Text1, 12, 10, 576, 26).design().locked = true;
+    Text1.design().spoken = "AVVISO";
     Text1.design().bold = true;
     Text1.design().fore_color = kRosso;
     metti(List1, 12, 46, 576, 238).design().fixed_pitch = true;

@@ -148,8 +148,10 @@ void prenotazione::disponi() {
     etichetta("PARTENZA", 238, 344, 80);
     metti(Text6, 322, 340, 104, 25);
     metti(DTPicker1, 322, 340, 104, 25).design().visible = false;
-    for (plat::TextBox* t : {&Text5, &Text6})
+    for (plat::TextBox* t : {&Text5, &Text6}) {
         t->design().tooltip = "CLICCA DUE VOLTE PER IL CALENDARIO";
+        t->design().clicks_by_keys = true;  // Enter opens the calendar too
+    }
 
     // Amounts and extras.
     plat::Frame* fi = &FrameImporti;
@@ -175,8 +177,10 @@ void prenotazione::disponi() {
     metti(Label34, 748, 60, 76, 19, fi);
     etichetta("ENERGIA ELETTRICA € AL KW", 532, 92, 180, fi);
     metti(Text33, 714, 88, 100, 25, fi);
-    for (plat::TextBox* t : {&Text17, &Text18, &Text19})
+    for (plat::TextBox* t : {&Text17, &Text18, &Text19}) {
         t->design().tooltip = "UN CLIC: NON DOVUTO - DUE CLIC: IMPORTO PREVISTO";
+        t->design().clicks_by_keys = true;
+    }
     for (plat::TextBox* t : {&Text31, &Text34})
         t->design().tooltip = "CLICCA PER CAMBIARE IL NUMERO";
 
@@ -454,6 +458,7 @@ void prenotazione::Text5_DblClick() {
     DTPicker2.set_date(plat::Date::parse_or_zero(Text5.text()));
     Text5.set_visible(false);
     DTPicker2.set_visible(true);
+    DTPicker2.set_focus();
 }
 
 void prenotazione::Text6_DblClick() {
@@ -461,6 +466,7 @@ void prenotazione::Text6_DblClick() {
     DTPicker1.set_date(plat::Date::parse_or_zero(Text6.text()));
     Text6.set_visible(false);
     DTPicker1.set_visible(true);
+    DTPicker1.set_focus();
 }
 
 void prenotazione::DTPicker2_CloseUp() {

@@ -8,6 +8,8 @@
 #include <utility>
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
@@ -200,6 +202,89 @@ const plat::Control* captioned_box(const plat::Control& label) {
     return best;
 }
 
+bool is_box(Kind k) {
+    return k == Kind::TextBox || k == Kind::ComboBox || k == Kind::ListBox ||
+           k == Kind::DatePicker || k == Kind::DirList || k == Kind::FileList ||
+           k == Kind::DriveList || k == Kind::HScrollBar;
+}
+
+// A caption that is a word, not a symbol drawn on a button (">", "X", "✔").
+bool has_word(const std::string& text) {
+    const QString t = qt_text(text);
+    return std::count_if(t.begin(), t.end(), [](QChar ch) { return ch.isLetterOrNumber(); }) >= 2;
+}
+
+std::string trimmed_text(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The part two spans share, in twips (negative when they lie apart).
+int overlap(int a, int a_size, int b, int b_size) {
+    return std::min(a + a_size, b + b_size) - std::max(a, b);
+}
+
+// The label standing just right of a control on its row, or under it.
+std::string label_beside(const plat::Control& control) {
+    const plat::ControlState& b = control.state();
+    const plat::Control* best = nullptr;
+    int nearest = 0;
+    for (const plat::Control* l : control.form().controls()) {
+        const plat::ControlState& ls = l->state();
+        if (l->kind() != Kind::Label || l->container() != control.container() ||
+            trimmed_text(ls.text).empty())
+            continue;
+        int distance = -1;
+        if (overlap(ls.top, ls.height, b.top, b.height) * 2 >= std::min(ls.height, b.height) &&
+            ls.left >= b.left + b.width - 15 && ls.left - (b.left + b.width) <= 40 * 15)
+            distance = ls.left - (b.left + b.width);
+        else if (overlap(ls.left, ls.width, b.left, b.width) > 0 &&
+                 ls.top >= b.top + b.height - 15 && ls.top - (b.top + b.height) <= 12 * 15)
+            distance = 40 * 15 + ls.top - (b.top + b.height);
+        if (distance < 0 || (best && distance >= nearest)) continue;
+        best = l;
+        nearest = distance;
+    }
+    return best ? trimmed_text(best->state().text) : "";
+}
+
+bool same_place(const plat::Control& a, const plat::Control& b) {
+    const plat::ControlState &x = a.state(), &y = b.state();
+    return a.container() == b.container() && overlap(x.left, x.width, y.left, y.width) > 0 &&
+           overlap(x.top, x.height, y.top, y.height) > 0;
+}
+
+// An option button is a radio button to assistive technology, although Qt
+// does not keep its group exclusive (the program does).
+class OptionAccessible : public QAccessibleWidget {
+public:
+    explicit OptionAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::RadioButton) {}
+    QAccessible::State state() const override {
+        QAccessible::State st = QAccessibleWidget::state();
+        st.checkable = true;
+        st.checked = static_cast<QAbstractButton*>(widget())->isChecked();
+        return st;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+        const QString own = widget()->accessibleName();
+        return own.isEmpty() ? static_cast<QAbstractButton*>(widget())->text() : own;
+    }
+    QStringList actionNames() const override {
+        return QStringList{QAccessibleActionInterface::pressAction()};
+    }
+    void doAction(const QString& action) override {
+        if (action == QAccessibleActionInterface::pressAction())
+            static_cast<QAbstractButton*>(widget())->click();
+    }
+};
+
+QAccessibleInterface* option_accessible(const QString&, QObject* object) {
+    if (auto* b = dynamic_cast<ProgramRadioButton*>(object)) return new OptionAccessible(b);
+    return nullptr;
+}
+
 }  // namespace
 
 // --- the views ---------------------------------------------------------------
@@ -253,6 +338,11 @@ struct Desktop::FormView {
 // --- life ------------------------------------------------------------------------
 
 Desktop::Desktop(plat::Runtime& runtime, QObject* parent) : QObject(parent), rt_(runtime) {
+    static const bool factory = [] {
+        QAccessible::installFactory(option_accessible);
+        return true;
+    }();
+    (void)factory;
     rt_.set_observer(this);
     sync();
 }
@@ -425,8 +515,59 @@ void Desktop::build_window(FormView& fv) {
         if (it != control_views_.end() && it->second->widget)
             static_cast<QLabel*>(cv->widget)->setBuddy(it->second->widget);
     }
+    name_controls(fv);
     for (auto& cv : fv.controls) cv->seen = 0;
     fv.window = std::move(w);
+}
+
+// Each control has a name a screen reader can say, unique in its window:
+// the name the form gives it (a grid's cell: its column and its row), a
+// button's caption (a symbol's tooltip or the caption beside it), a box's
+// caption, its tooltip; two that would share one are told apart by their
+// frame.
+void Desktop::name_controls(FormView& fv) {
+    std::unordered_map<const plat::Control*, std::string> caption;
+    for (auto& cv : fv.controls)
+        if (const plat::Control* box = captioned_box(*cv->control))
+            caption.emplace(box, trimmed_text(cv->control->state().text));
+    std::vector<std::pair<ControlView*, std::string>> named;
+    for (auto& cv : fv.controls) {
+        const plat::Control& c = *cv->control;
+        const plat::ControlState& st = c.state();
+        const Kind k = c.kind();
+        if (!cv->widget || (!is_box(k) && k != Kind::CommandButton && k != Kind::CheckBox &&
+                            k != Kind::OptionButton))
+            continue;
+        std::string name = st.spoken;
+        if (name.empty() && !is_box(k))
+            name = has_word(st.text) ? trimmed_text(st.text) : trimmed_text(st.tooltip);
+        if (name.empty() && !is_box(k)) name = label_beside(c);
+        if (name.empty()) {
+            // A box lying where another is shown in its turn has its caption.
+            auto it = caption.find(&c);
+            for (auto o = caption.begin(); it == caption.end() && o != caption.end(); ++o)
+                if (o->first->state().left == st.left && o->first->state().top == st.top &&
+                    o->first->container() == c.container())
+                    it = o;
+            if (it != caption.end()) name = it->second;
+        }
+        if (name.empty()) name = trimmed_text(st.tooltip);
+        named.emplace_back(cv.get(), name);
+    }
+    const auto first = named;
+    for (auto& entry : named) {
+        const ControlView* cv = entry.first;
+        std::string& name = entry.second;
+        const plat::Control* frame = cv->control->container();
+        const std::string title = frame ? trimmed_text(frame->state().text) : "";
+        if (title.empty() || name.find(title) != std::string::npos) continue;
+        const bool shared = std::any_of(first.begin(), first.end(), [&](const auto& o) {
+            return o.first != cv && o.second == name &&
+                   !same_place(*o.first->control, *cv->control);
+        });
+        if (shared || name.empty()) name = name.empty() ? title : name + ", " + title;
+    }
+    for (auto& [cv, name] : named) cv->widget->setAccessibleName(qt_text(name));
 }
 
 void Desktop::make_widget(ControlView& cv, QWidget* parent) {
@@ -555,6 +696,9 @@ void Desktop::make_widget(ControlView& cv, QWidget* parent) {
             break;
         case Kind::HScrollBar: {
             auto* s = new QScrollBar(Qt::Horizontal, parent);
+            // A browse bar: Tab reaches it, the arrows, Page Up/Down, Home
+            // and End move it.
+            s->setFocusPolicy(Qt::StrongFocus);
             connect(s, &QScrollBar::valueChanged, this,
                     [this, v](int value) { scrolled(*v, value); });
             w = s;
@@ -614,7 +758,8 @@ void Desktop::update_control(ControlView& cv) {
                 l->setReadOnly(st.locked);
                 // Tab goes to the boxes the user can type in; a box that
                 // only shows still takes the focus of a click.
-                l->setFocusPolicy(st.locked ? Qt::ClickFocus : Qt::StrongFocus);
+                l->setFocusPolicy(st.locked && !st.clicks_by_keys ? Qt::ClickFocus
+                                                                  : Qt::StrongFocus);
                 l->setEchoMode(st.password_char.empty() ? QLineEdit::Normal : QLineEdit::Password);
                 // A text the program set longer than the limit is kept whole.
                 // (Qt re-sets the text on every limit change, losing the
@@ -882,6 +1027,16 @@ void Desktop::update_tab_order(FormView& fv) {
         const plat::ControlState& st = cv->control->state();
         layout.emplace_back(st.visible, st.left, st.top, st.width, st.height);
     }
+    // The confirming button comes right after the boxes only while a box
+    // takes typing: on a page that only shows a record (every box locked)
+    // it stands among the buttons where the page puts it.
+    bool typing = false;
+    for (auto& cv : fv.controls) {
+        const plat::ControlState& st = cv->control->state();
+        typing = typing ||
+                 (cv->control->kind() == Kind::TextBox && st.visible && st.enabled && !st.locked);
+    }
+    layout.emplace_back(typing, 0, 0, 0, 0);
     if (layout == fv.tab_layout) return;
     fv.tab_layout = std::move(layout);
 
@@ -901,7 +1056,8 @@ void Desktop::update_tab_order(FormView& fv) {
         const plat::ControlState& st = c->state();
         index[c] = static_cast<int>(pieces.size());
         pieces.push_back({pixel_rect(st.left, st.top, st.width, st.height), -1, takes_focus(k),
-                          k == Kind::CommandButton, k == Kind::CommandButton && st.confirms});
+                          k == Kind::CommandButton,
+                          k == Kind::CommandButton && st.confirms && typing});
         widgets.push_back(cv->widget);
     }
     for (auto& cv : fv.controls) {
@@ -1170,6 +1326,7 @@ bool Desktop::control_event(ControlView& cv, QEvent* event) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             tab_from_ = key == Qt::Key_Tab || key == Qt::Key_Backtab ? cv.widget : nullptr;
             if (arrow_key(cv, static_cast<QKeyEvent*>(event))) return true;
+            if (mouse_key(cv, static_cast<QKeyEvent*>(event))) return true;
             if (key == Qt::Key_Escape && cv.control->form().closes_on_escape()) {
                 plat::Form& form = cv.control->form();
                 deliver(nullptr, [&] { rt_.close(form); });
@@ -1294,6 +1451,8 @@ bool Desktop::arrow_key(ControlView& cv, QKeyEvent* event) {
         if (key == Qt::Key_Up || key == Qt::Key_Left) return option_arrow(cv, false);
     }
     const Kind k = cv.control->kind();
+    if (k == Kind::HScrollBar && event->modifiers() == Qt::NoModifier && !quiet())
+        return bar_key(static_cast<QScrollBar*>(cv.widget), key);
     if ((k == Kind::CommandButton || k == Kind::CheckBox) && event->modifiers() == Qt::NoModifier &&
         !quiet()) {
         if (key == Qt::Key_Down || key == Qt::Key_Right) return step_arrow(cv, true);
@@ -1319,6 +1478,43 @@ bool Desktop::arrow_key(ControlView& cv, QKeyEvent* event) {
     return true;
 }
 
+// The keys on a browse bar: Right, Down and Page Down go on, Left, Up and
+// Page Up back, Home and End to its ends (Qt's own bar takes Left for on).
+bool Desktop::bar_key(QScrollBar* bar, int key) {
+    QAbstractSlider::SliderAction action = QAbstractSlider::SliderNoAction;
+    switch (key) {
+        case Qt::Key_Right:
+        case Qt::Key_Down: action = QAbstractSlider::SliderSingleStepAdd; break;
+        case Qt::Key_Left:
+        case Qt::Key_Up: action = QAbstractSlider::SliderSingleStepSub; break;
+        case Qt::Key_PageDown: action = QAbstractSlider::SliderPageStepAdd; break;
+        case Qt::Key_PageUp: action = QAbstractSlider::SliderPageStepSub; break;
+        case Qt::Key_Home: action = QAbstractSlider::SliderToMinimum; break;
+        case Qt::Key_End: action = QAbstractSlider::SliderToMaximum; break;
+        default: return false;
+    }
+    bar->triggerAction(action);
+    return true;
+}
+
+// A box whose value the mouse sets: Enter (or Space, while it takes no
+// typing) is its double-click, Delete or Backspace its click.
+bool Desktop::mouse_key(ControlView& cv, QKeyEvent* event) {
+    plat::Control& c = *cv.control;
+    const plat::ControlState& st = c.state();
+    if (!st.clicks_by_keys || event->modifiers() != Qt::NoModifier || quiet()) return false;
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || (st.locked && key == Qt::Key_Space)) {
+        if (!event->isAutoRepeat()) deliver(&cv, [&] { rt_.double_click(c); });
+        return true;
+    }
+    if (st.locked && (key == Qt::Key_Delete || key == Qt::Key_Backspace)) {
+        if (!event->isAutoRepeat()) deliver(&cv, [&] { rt_.click(c); });
+        return true;
+    }
+    return false;
+}
+
 bool Desktop::option_arrow(ControlView& cv, bool forward) {
     const std::vector<plat::Control*> group = option_group(*cv.control);
     auto at = std::find(group.begin(), group.end(), cv.control);
@@ -1327,9 +1523,10 @@ bool Desktop::option_arrow(ControlView& cv, bool forward) {
     plat::Control* next = forward ? *(at + 1) : *(at - 1);
     auto it = control_views_.find(next);
     if (it == control_views_.end() || !it->second->widget) return true;
-    const bool chosen = cv.control->state().value != 0;
+    // As in every exclusive group: the button moved to is ticked, also
+    // when none was.
     it->second->widget->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    if (chosen && !closing_ && !ended_) clicked(*it->second);
+    if (!closing_ && !ended_) clicked(*it->second);
     return true;
 }
 

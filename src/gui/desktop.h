@@ -27,6 +27,7 @@
 
 class QEvent;
 class QKeyEvent;
+class QScrollBar;
 class QTimer;
 class QWidget;
 
@@ -67,6 +68,7 @@ private:
     FormView& view_of(plat::Form& form);
     void update_form(FormView& fv);
     void build_window(FormView& fv);
+    void name_controls(FormView& fv);
     void make_widget(ControlView& cv, QWidget* parent);
     void update_control(ControlView& cv);
     void update_font(ControlView& cv);
@@ -87,9 +89,11 @@ private:
     bool control_event(ControlView& cv, QEvent* event);
     bool arrow_key(ControlView& cv, QKeyEvent* event);
     // The arrows in a group of option buttons (one frame's): the focus moves
-    // to the next or previous one, which is chosen when the one left was.
+    // to the next or previous one, which is chosen.
     bool option_arrow(ControlView& cv, bool forward);
     bool step_arrow(ControlView& cv, bool forward);
+    bool mouse_key(ControlView& cv, QKeyEvent* event);
+    bool bar_key(QScrollBar* bar, int key);
     QWidget* next_stop(QWidget* from, bool forward, bool wrap) const;
     bool key_event(ControlView& cv, QKeyEvent* event);
     void window_activated(FormView& fv);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -110,6 +111,33 @@ void ProgramList::keyPressEvent(QKeyEvent* e) {
     moving_ = true;
     QListView::keyPressEvent(e);
     moving_ = false;
+}
+
+void ProgramList::keyboardSearch(const QString& search) {
+    if (search.isEmpty()) return;
+    if (!typed_at_.isValid() || typed_at_.elapsed() > QApplication::keyboardInputInterval())
+        typed_.clear();
+    typed_at_.start();
+    auto name = [this](int row) {
+        QString t = text(row).trimmed();
+        if (t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']')))
+            t = t.mid(1, t.size() - 2);
+        return t;
+    };
+    auto find = [&](const QString& prefix) {
+        for (int row = 0; row < count(); ++row)
+            if (name(row).startsWith(prefix, Qt::CaseInsensitive)) return row;
+        return -1;
+    };
+    typed_ += search;
+    int row = find(typed_);
+    if (row < 0 && typed_ != search) {
+        // Not a name typed on: a new one begins with this key.
+        typed_ = search;
+        row = find(typed_);
+    }
+    if (row >= 0)
+        selectionModel()->setCurrentIndex(lines_->index(row), QItemSelectionModel::ClearAndSelect);
 }
 
 void ProgramList::paintEvent(QPaintEvent* e) {

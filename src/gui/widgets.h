@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QDate>
+#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -206,6 +207,10 @@ public:
     std::function<void(int)> on_run;
     bool moving_by_keys() const { return moving_; }
 
+    // Letters typed go to the first line whose name starts so (a folder
+    // list's names are indented, or bracketed on the lines leading to it).
+    void keyboardSearch(const QString& search) override;
+
 protected:
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
@@ -215,6 +220,8 @@ protected:
 private:
     QStringListModel* lines_;
     bool moving_ = false;
+    QString typed_;
+    QElapsedTimer typed_at_;
 };
 
 // A date box: shows its date as dd/mm/yyyy (blank for no date), takes a

@@ -56,6 +56,10 @@ struct ControlState {
     long back_color = kDefaultColor;
     long fore_color = kDefaultColor;
     std::string tooltip;
+    // What a screen reader calls the control where neither its caption nor
+    // a label beside it says what it is (a list without a caption, a cell of
+    // a grid whose rows have no label): shown nowhere.
+    std::string spoken;
     std::string text;  // text, caption, or a combo box's edit text
     int value = 0;     // check box 0/1, option 0/1, scroll bar position
     std::vector<std::string> items;
@@ -77,6 +81,11 @@ struct ControlState {
     // that list (named here), which Tab passes over.
     std::string drop_list;
     bool locked = false;
+    // A box whose value a click and a double-click set (an amount the
+    // agency charges or not): Tab stops at it, locked or not; the keys do
+    // what the mouse does (Enter, or Space while it is locked: the
+    // double-click; Delete or Backspace while it is locked: the click).
+    bool clicks_by_keys = false;
     std::string password_char;
     bool multiline = false;
     // A box the user adds to (a note): taking the focus puts the caret

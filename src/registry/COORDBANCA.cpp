@@ -43,13 +43,16 @@ COORDBANCA::COORDBANCA(App& app) : Forma(app, kName) {
     metti(HScroll1, 150, 298, 300, 20).design().visible = false;
     HScroll1.design().min = 0;
     HScroll1.design().max = 0;
+    HScroll1.design().spoken = "SCORRI LE COORDINATE";
     metti(Text3, 466, 296, 60, 25).design().alignment = 1;
+    Text3.design().spoken = "COORDINATE N.";
     // The record number is the program's (the next record, or the one
     // browsed to): a Tab from the IBAN goes on to REGISTRA. A number typed
     // after a click is still the writer's to check.
     Text3.design().tab_stop = false;
-    metti(Text19, 540, 296, 40, 25).design().visible = false;
-    metti(Text5, 590, 296, 40, 25).design().visible = false;
+    // Stores, never shown.
+    metti(Text19, 0, 0, 40, 25).design().visible = false;
+    metti(Text5, 0, 0, 40, 25).design().visible = false;
 
     metti(VediForn, 16, 344, 110, 36).design().text = "VISUALIZZA";
     VediForn.design().tooltip = "VISUALIZZA";

@@ -71,6 +71,7 @@ PROPRIETARI::PROPRIETARI(App& app) : Forma(app, kName) {
     metti(Combo1, 124, 88, 330, 25).design().visible = false;
     // The candidate towns drop down under the town box.
     metti(List1, 124, 178, 330, 100).design().visible = false;
+    List1.design().spoken = "CITTA' DEL CAP";
     // A town taken closes the list: Enter or a click takes it, the keys move.
     List1.design().command_list = true;
     List1.design().fixed_pitch = true;
@@ -82,9 +83,11 @@ PROPRIETARI::PROPRIETARI(App& app) : Forma(app, kName) {
     metti(HScroll1, 124, 352, 262, 20).design().visible = false;
     HScroll1.design().min = 0;
     HScroll1.design().max = 0;
+    HScroll1.design().spoken = "SCORRI I PROPRIETARI";
     metti(Text8, 394, 350, 60, 25).design().visible = false;
+    Text8.design().spoken = "PROPRIETARIO N.";
     Text8.design().alignment = 1;
-    metti(Check2, 16, 352, 20, 20).design().visible = false;
+    metti(Check2, 0, 0, 20, 20).design().visible = false;  // a flag, never shown
 
     struct Bottone {
         plat::CommandButton* b;

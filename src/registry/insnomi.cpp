@@ -1,6 +1,7 @@
 #include "registry/insnomi.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/number.h"
@@ -48,6 +49,7 @@ insnomi::insnomi(App& app) : Forma(app, kName) {
     metti(List1, 200, 186, 292, 110).design().visible = false;
     // A town taken closes the list: Enter or a click takes it, the keys move.
     List1.design().command_list = true;
+    List1.design().spoken = "CITTA' DEL CAP";
     List1.design().fixed_pitch = true;
     etichetta("TELEFONO", 16, 220, 110);
     metti(Text5, 130, 216, 160, 25);
@@ -61,7 +63,9 @@ insnomi::insnomi(App& app) : Forma(app, kName) {
     metti(HScroll1, 130, 316, 290, 20).design().visible = false;
     HScroll1.design().min = 0;
     HScroll1.design().max = 0;
+    HScroll1.design().spoken = "SCORRI I CLIENTI";
     metti(Text9, 432, 314, 60, 25).design().visible = false;
+    Text9.design().spoken = "CLIENTE N.";
     Text9.design().alignment = 1;
 
     // Picture buttons: a symbol on the button, its word beneath.
@@ -173,6 +177,7 @@ void insnomi::Form_Load() {
     HScroll1.set_visible(false);
     Text9.set_visible(false);
     Text8.set_visible(true);
+    appena_caricato_ = true;
 }
 
 void insnomi::Form_Activate() {
@@ -180,6 +185,8 @@ void insnomi::Form_Activate() {
     // clients saved since from the booking form: the count shown, and the
     // record a new client is appended after, are those of the table now.
     aggiorna_conta();
+    // Opened, the form waits on NUOVO: Enter starts a client.
+    if (std::exchange(appena_caricato_, false)) NUOVOINS.set_focus();
 }
 
 // --- buttons -------------------------------------------------------------------

@@ -86,6 +86,8 @@ private:
     // True when record k is the stored client the boxes show.
     bool cliente_mostrato(long k);
     int conta();
+    // Set by each load: its first activation puts the focus on NUOVO.
+    bool appena_caricato_ = false;
 };
 
 }  // namespace ga

@@ -45,8 +45,8 @@ VisuPrenotCliente::VisuPrenotCliente(App& app) : Forma(app, kName) {
     metti(AVANTI, 750, 90, 110, 30).design().text = "SUCCESSIVO";
     RETRO.design().visible = false;
     AVANTI.design().visible = false;
-    metti(Text17, 630, 150, 40, 25).design().visible = false;
-    metti(Text18, 680, 150, 90, 25).design().visible = false;
+    metti(Text17, 0, 0, 40, 25).design().visible = false;
+    metti(Text18, 0, 0, 90, 25).design().visible = false;
 
     // The client's bookings: the headings stand over the padded columns of
     // the rows (in the list's font a character is about 6.6 pixels wide),
@@ -81,11 +81,13 @@ VisuPrenotCliente::VisuPrenotCliente(App& app) : Forma(app, kName) {
         etichetta(importi[i].first, 10, 26 + i * 28, 126, &IMPORTI);
         metti(*importi[i].second, 140, 22 + i * 28, 124, 25, &IMPORTI).design().alignment = 1;
     }
-    metti(Text15, 304, 500, 60, 25).design().visible = false;
+    metti(Text15, 0, 0, 60, 25).design().visible = false;  // a store, never shown
     metti(NOTA, 592, 378, 268, 168).design().text = "NOTA";
     NOTA.design().visible = false;
     metti(Text14, 10, 22, 248, 100, &NOTA).design().multiline = true;
     metti(Text16, 10, 130, 248, 25, &NOTA);
+    Text14.design().spoken = "TESTO DELLA NOTA";
+    Text16.design().spoken = "NOTA N.";
     for (plat::TextBox* t : {&Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text9,
                              &Text10, &Text11, &Text12, &Text13, &Text14, &Text15, &Text16})
         t->design().locked = true;

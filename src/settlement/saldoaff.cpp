@@ -77,6 +77,10 @@ saldoaff::saldoaff(App& app) : Forma(app, kName) {
         metti(*spunte[i], 266, y + 4, 20, 18, &IMPORTI).design().tooltip =
             "SPUNTARE PER NON INCASSARE ORA QUESTA VOCE";
         metti(*da_incassare[i], 316, y, 72, 25, &IMPORTI);
+        // A grid: each cell is named by its column and its row.
+        prenotati[i]->design().spoken = std::string("PRENOTATO, ") + voci[i];
+        spunte[i]->design().spoken = std::string("NON DOVUTO, ") + voci[i];
+        da_incassare[i]->design().spoken = std::string("DA INCASSARE, ") + voci[i];
     }
     etichetta("RESIDUO", 236, 142, 76, &IMPORTI).design().bold = true;
     metti(Text2, 316, 138, 72, 25, &IMPORTI).design().bold = true;

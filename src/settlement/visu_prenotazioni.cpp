@@ -69,7 +69,7 @@ visu_prenotazioni::visu_prenotazioni(App& app) : Forma(app, kName) {
     Combo1.design().items = {"GENNAIO", "FEBBRAIO", "MARZO",     "APRILE", "MAGGIO",   "GIUGNO",
                              "LUGLIO",  "AGOSTO",   "SETTEMBRE", "OTTORE", "NOVEMBRE", "DICEMBRE"};
     // The month number of the month filter: a store, never shown.
-    metti(Text1, 700, 50, 40, 22).design().visible = false;
+    metti(Text1, 0, 0, 40, 22).design().visible = false;  // a store, never shown
 
     // Headings over the columns: number, apartment, arrival, departure,
     // amount still due, client (the state has none).

@@ -14,6 +14,7 @@ public:
     void Form_Load() override;
     void Drive1_Change();
     void Dir1_Change();
+    void Dir1_Click();
     void OK_Click();
     void close_requested() override;
     // Escape leaves the chooser as its close button does.

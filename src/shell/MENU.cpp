@@ -87,6 +87,11 @@ MENU::MENU(App& app) : Forma(app, kName) {
                             "SPESE EFFETTUATE"};
     List4.design().items = {"GESTIONE CLIENTI", "SALDO  PRENOTAZIONE", "FATTURAZIONE",
                             "RESTITUZIONE CAUZIONE", "VISUALIZZA CONTEGGI"};
+    // Each list is named by its category.
+    const char* categorie_liste[] = {"PRENOTAZIONE", "APPARTAMENTI", "PROPRIETARI", "CLIENTI",
+                                     "DISPONIBILITA'"};
+    for (int i = 0; i < 5; ++i)
+        liste[i]->design().spoken = std::string("COMANDI ") + categorie_liste[i];
     List5.design().items = {"RICERCA PER PERIODI", "RICERCA PER APPARTAMENTI", "RICERCA PER VIE",
                             "RICERCA PER MESE"};
 

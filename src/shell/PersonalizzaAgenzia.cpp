@@ -66,6 +66,9 @@ PersonalizzaAgenzia::PersonalizzaAgenzia(App& app) : Forma(app, kName) {
         etichetta(locazioni[i], 12, 52 + i * 29, 180, &Frame3);
         metti(*orari[2 * i], 200, 48 + i * 29, 100, 25, &Frame3);
         metti(*orari[2 * i + 1], 318, 48 + i * 29, 100, 25, &Frame3);
+        // A grid: each box is named by its column and its row.
+        orari[2 * i]->design().spoken = std::string("Ingresso dopo le ore, ") + locazioni[i];
+        orari[2 * i + 1]->design().spoken = std::string("Uscita entro le ore, ") + locazioni[i];
     }
 
     // Cheque payee.

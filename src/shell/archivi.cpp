@@ -165,7 +165,7 @@ FormaArchivi::FormaArchivi(App& app, plat::FormName name) : Forma(app, std::move
 
     metti(Command1, 16, 524, 130, 40).design().text = "CONFERMA";
     metti(USCITA, 162, 524, 130, 40).design().text = "USCITA";
-    metti(Text1, 310, 530, 60, 24).design().visible = false;
+    metti(Text1, 0, 0, 60, 24).design().visible = false;  // a store, never shown
     Timer1.design().interval = 500;
 
     gest_attuale.on_click = [this] { gest_attuale_Click(); };

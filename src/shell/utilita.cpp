@@ -58,7 +58,10 @@ utilita::utilita(App& app) : Forma(app, kName) {
     List2.design().font_size = 10;
     List2.design().items = {"Emetti fattura al proprietario ", "Emetti fattura al cliente",
                             "Incassa fattura"};
+    List1.design().spoken = "ARCHIVI";
+    List2.design().spoken = "FATTURE";
     metti(Text1, 290, 298, 70, 24).design().visible = false;
+    Text1.design().spoken = "ANNO DI GESTIONE";
     Text1.design().max_length = 4;
     metti(Command8, 368, 296, 56, 28).design().text = "OK";
     Command8.design().visible = false;

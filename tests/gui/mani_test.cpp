@@ -1,6 +1,7 @@
 // The clerk's keys on the real windows: where the first key lands, which
 // box Tab reaches, what Enter on a list or a question does, and what the
 // previous record leaves on screen.
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -70,6 +71,48 @@ void un_cliente(gui_test::Finestre& f) {
                                               {ga::cliente::nome, "BIANCHI ANNA"},
                                               {ga::cliente::email, "b@x.it"}})});
     apri(f, "insnomi");
+}
+
+// The booking page with Rossi's apartment chosen and Bianchi found by her
+// name: its free periods listed.
+void prenotazione_aperta(gui_test::Finestre& f) {
+    ga::App& app = f.app();
+    ga::test::Banco& b = f.banco();
+    b.prepara_dati();
+    b.scrivi(b.cartella_dati() + "proprietari.IND", {riga_rossi()});
+    b.scrivi(b.cartella_dati() + "Vie.dat",
+             {ga::test::riga_via({{ga::vie::codice, "0001"}, {ga::vie::nome, "VIA A"}})});
+    b.scrivi(b.cartella_dati() + "appartamenti.ind",
+             {ga::test::riga_appartamento({{ga::appartamento::codice_proprietario, "0001"},
+                                           {ga::appartamento::codice_via, "0001"},
+                                           {ga::appartamento::tipo, "MON"},
+                                           {ga::appartamento::posti_letto, "2"},
+                                           {ga::appartamento::codice, "0001"}})});
+    b.scrivi(app.s.percorso_periodi, {ga::test::riga_periodo({{ga::periodo::codice, "0001"},
+                                                              {ga::periodo::dal, "06/06/2026"},
+                                                              {ga::periodo::al, "20/06/2026"},
+                                                              {ga::periodo::prezzo, "1.200,00"},
+                                                              {ga::periodo::stato, "LIB"}}),
+                                      ga::test::riga_periodo({{ga::periodo::codice, "0001"},
+                                                              {ga::periodo::dal, "20/06/2026"},
+                                                              {ga::periodo::al, "04/07/2026"},
+                                                              {ga::periodo::prezzo, "1.500,00"},
+                                                              {ga::periodo::stato, "LIB"}})});
+    b.scrivi(app.s.percorso_clienti,
+             {ga::test::riga_cliente({{ga::cliente::codice, "0001"},
+                                      {ga::cliente::nome, "BIANCHI ANNA"},
+                                      {ga::cliente::codice_fiscale, "RSSMRA85T10A562S"}})});
+    apri(f, "prenotazione");
+    app.pick(app.campo("prenotazione", "Combo1"), 0);
+    app.type(app.campo("prenotazione", "Text8"), "bianchi");
+    app.leave(app.campo("prenotazione", "Text8"));
+    app.click(app.campo("prenotazione", "CONFERMA"));
+}
+
+// Tab until the focus is in `control` (or has gone round the page).
+void fino_a(gui_test::Finestre& f, const char* form, const char* control) {
+    for (int i = 0; i < 40 && fuoco(f, form) != control; ++i) tasto(Qt::Key_Tab);
+    ASSERT_EQ(fuoco(f, form), control);
 }
 
 struct Caso {
@@ -162,38 +205,7 @@ TEST(Mani, TheKeysLandWhereTheClerkMeans) {
          "SalvaForn"},
         {"the free periods are a Tab stop, and Space chooses one", "prenotazione",
          [&](gui_test::Finestre& f) {
-             ga::test::Banco& b = f.banco();
-             b.prepara_dati();
-             b.scrivi(b.cartella_dati() + "proprietari.IND", {riga_rossi()});
-             b.scrivi(b.cartella_dati() + "Vie.dat",
-                      {ga::test::riga_via({{ga::vie::codice, "0001"}, {ga::vie::nome, "VIA A"}})});
-             b.scrivi(b.cartella_dati() + "appartamenti.ind",
-                      {ga::test::riga_appartamento({{ga::appartamento::codice_proprietario, "0001"},
-                                                    {ga::appartamento::codice_via, "0001"},
-                                                    {ga::appartamento::tipo, "MON"},
-                                                    {ga::appartamento::posti_letto, "2"},
-                                                    {ga::appartamento::codice, "0001"}})});
-             b.scrivi(app->s.percorso_periodi,
-                      {ga::test::riga_periodo({{ga::periodo::codice, "0001"},
-                                               {ga::periodo::dal, "06/06/2026"},
-                                               {ga::periodo::al, "20/06/2026"},
-                                               {ga::periodo::prezzo, "1.200,00"},
-                                               {ga::periodo::stato, "LIB"}}),
-                       ga::test::riga_periodo({{ga::periodo::codice, "0001"},
-                                               {ga::periodo::dal, "20/06/2026"},
-                                               {ga::periodo::al, "04/07/2026"},
-                                               {ga::periodo::prezzo, "1.500,00"},
-                                               {ga::periodo::stato, "LIB"}})});
-             b.scrivi(
-                 app->s.percorso_clienti,
-                 {ga::test::riga_cliente({{ga::cliente::codice, "0001"},
-                                          {ga::cliente::nome, "BIANCHI ANNA"},
-                                          {ga::cliente::codice_fiscale, "RSSMRA85T10A562S"}})});
-             apri(f, "prenotazione");
-             app->pick(app->campo("prenotazione", "Combo1"), 0);
-             app->type(app->campo("prenotazione", "Text8"), "bianchi");
-             app->leave(app->campo("prenotazione", "Text8"));
-             app->click(app->campo("prenotazione", "CONFERMA"));
+             prenotazione_aperta(f);
              ASSERT_TRUE(app->campo("prenotazione", "List1").visible());
              f.widget("prenotazione", "List1")->setFocus(Qt::OtherFocusReason);
              tasto(Qt::Key_Backtab);
@@ -279,6 +291,129 @@ TEST(Mani, TheKeysLandWhereTheClerkMeans) {
              EXPECT_FALSE(app->campo("insnomi", "List1").visible());
              EXPECT_TRUE(f.banco().leggi(app->s.percorso_clienti).empty());
          }},
+        {"the fee, the cleaning and the deposit are Tab stops: Delete is the click's ND, "
+         "Enter or Space the double-click's default",
+         "prenotazione",
+         [&](gui_test::Finestre& f) {
+             app->s.diritti_agenzia = "120";
+             prenotazione_aperta(f);
+             app->pick(app->campo("prenotazione", "List1"), 0);
+             a(f, "prenotazione", "Text16");
+             tasto(Qt::Key_Tab);
+             ASSERT_EQ(fuoco(f, "prenotazione"), "Text19");
+             tasto(Qt::Key_Delete);
+             tasto(Qt::Key_Tab);
+             tasto(Qt::Key_Tab);
+             ASSERT_EQ(fuoco(f, "prenotazione"), "Text17") << "the row below, from its left";
+             tasto(Qt::Key_Space);
+         },
+         "Text17",
+         [&](gui_test::Finestre&) {
+             EXPECT_EQ(testo("prenotazione", "Text19"), "ND");
+             EXPECT_EQ(testo("prenotazione", "Text17"), "120,00");
+         }},
+        {"the clients form opens on NUOVO, and its buttons follow the page", "insnomi",
+         [&](gui_test::Finestre& f) {
+             un_cliente(f);
+             for (const char* b : {"NUOVOINS", "VEDI", "MODICLI", "CESTO", "SALVACLI"}) {
+                 ASSERT_EQ(fuoco(f, "insnomi"), b);
+                 tasto(Qt::Key_Tab);
+             }
+         },
+         "USCITA"},
+        {"an arrow in an option group with none ticked ticks the one it moves to", "PROPRIETARI",
+         [&](gui_test::Finestre& f) {
+             due_proprietari(f);
+             tasto(Qt::Key_Return);  // NUOVO
+             scrivi("neri paolo");
+             a(f, "PROPRIETARI", "Option1");
+             tasto(Qt::Key_Down);
+         },
+         "Option2",
+         [&](gui_test::Finestre& f) {
+             EXPECT_EQ(f.banco().leggi(f.banco().cartella_dati() + "proprietari.IND").back(),
+                       ga::test::riga_proprietario({{ga::proprietario::nome, "NERI PAOLO"},
+                                                    {ga::proprietario::codice, "0003"},
+                                                    {ga::proprietario::rapporto, "CONTR"}}));
+         }},
+        {"VISUALIZZA's browse bar is a Tab stop, and the keys move it", "PROPRIETARI",
+         [&](gui_test::Finestre& f) {
+             due_proprietari(f);
+             premi(f, "PROPRIETARI", "VediForn");
+             fino_a(f, "PROPRIETARI", "HScroll1");
+             tasto(Qt::Key_End);
+             ASSERT_EQ(testo("PROPRIETARI", "Text2"), "VERDI LUCA");
+             tasto(Qt::Key_Left);
+         },
+         "HScroll1",
+         [&](gui_test::Finestre&) { EXPECT_EQ(testo("PROPRIETARI", "Text2"), "ROSSI MARIO"); }},
+        {"VEDI CLI.'s browse bar is a Tab stop, and the keys move it", "insnomi",
+         [&](gui_test::Finestre& f) {
+             un_cliente(f);
+             premi(f, "insnomi", "VEDI");
+             fino_a(f, "insnomi", "HScroll1");
+             tasto(Qt::Key_PageDown);
+         },
+         "HScroll1",
+         [&](gui_test::Finestre&) { EXPECT_EQ(testo("insnomi", "Text1"), "BIANCHI ANNA"); }},
+        {"the folder chooser opens at the data folder in use; a name typed moves to its folder, "
+         "End to the last, and the box shows the folder OK takes",
+         "CERCA_CART",
+         [&](gui_test::Finestre& f) {
+             f.banco().prepara_dati();
+             for (const char* d : {"alfa", "beta", "gamma"})
+                 std::filesystem::create_directories(f.banco().cartella_dati() + d);
+             apri(f, "CERCA_CART");
+             ASSERT_EQ(testo("CERCA_CART", "Text1"), f.banco().cartella_dati());
+             scrivi("be");
+             ASSERT_EQ(testo("CERCA_CART", "Text1"), f.banco().cartella_dati() + "beta/");
+             tasto(Qt::Key_End);
+         },
+         "Dir1",
+         [&](gui_test::Finestre& f) {
+             EXPECT_EQ(testo("CERCA_CART", "Text1"), f.banco().cartella_dati() + "gamma/");
+         }},
+        {"a path typed in the folder chooser's box is taken when it names a folder, refused with "
+         "a word when not",
+         "CERCA_CART",
+         [&](gui_test::Finestre& f) {
+             ga::test::Banco& b = f.banco();
+             b.prepara_dati();
+             const std::string altra = b.cartella_dati() + "altra";
+             std::filesystem::create_directories(altra);
+             apri(f, "CERCA_CART");
+             for (const std::string& scritta : {altra + "/nessuna", altra}) {
+                 fino_a(f, "CERCA_CART", "Text1");
+                 scrivi(scritta.c_str());
+                 tasto(Qt::Key_Tab);
+                 ASSERT_EQ(fuoco(f, "CERCA_CART"), "OK");
+                 tasto(Qt::Key_Return);
+             }
+         },
+         "",
+         [&](gui_test::Finestre& f) {
+             ga::test::Banco& b = f.banco();
+             const std::string altra = b.cartella_dati() + "altra";
+             EXPECT_FALSE(app->form("CERCA_CART")->is_loaded());
+             EXPECT_EQ(b.byte(b.cartella_programma() + "cartella.txt"), altra + "/,$$\r\n");
+             ASSERT_EQ(b.messaggi().texts().size(), 1u);
+             EXPECT_TRUE(b.messaggi().texts()[0].starts_with("LA CARTELLA \"" + altra +
+                                                             "/nessuna\" NON ESISTE"));
+         }},
+        {"Enter on the arrival, as a double-click, opens its calendar", "prenotazione",
+         [&](gui_test::Finestre& f) {
+             prenotazione_aperta(f);
+             app->pick(app->campo("prenotazione", "List1"), 0);
+             a(f, "prenotazione", "Text28");
+             tasto(Qt::Key_Tab);
+             ASSERT_EQ(fuoco(f, "prenotazione"), "Text5");
+             tasto(Qt::Key_Return);
+         },
+         "DTPicker2",
+         [&](gui_test::Finestre&) {
+             EXPECT_FALSE(app->campo("prenotazione", "Text5").visible());
+             EXPECT_EQ(app->campo("prenotazione", "DTPicker2").date().text(), "06/06/2026");
+         }},
     };
     for (const Caso& c : casi) {
         SCOPED_TRACE(c.nome);
@@ -289,12 +424,6 @@ TEST(Mani, TheKeysLandWhereTheClerkMeans) {
         EXPECT_EQ(fuoco(f, c.form), c.fuoco);
         if (c.verifica) c.verifica(f);
     }
-}
-
-// Tab until the focus is in `control` (or has gone round the page).
-void fino_a(gui_test::Finestre& f, const char* form, const char* control) {
-    for (int i = 0; i < 40 && fuoco(f, form) != control; ++i) tasto(Qt::Key_Tab);
-    ASSERT_EQ(fuoco(f, form), control);
 }
 
 // A new client, then a new owner with his bank coordinates, then a booking
@@ -319,8 +448,11 @@ TEST(Mani, AClientAnOwnerWithHisBankAndABookingEnteredWithTheKeysAlone) {
     };
     b.scrivi(app.s.percorso_periodi, giugno("LIB"));
     b.scrivi(app.s.percorso_clienti, {ga::test::cliente_bianchi()});
+    app.s.diritti_agenzia = "150";
+    app.s.pulizia_finale = "50";
+    app.s.percentuale_cauzione = "20";
     apri(f, "insnomi");
-    premi(f, "insnomi", "NUOVOINS");
+    tasto(Qt::Key_Return);  // NUOVO
     // Each box in turn, Tab to the next; the town chosen from the list.
     for (const char* valore : {"verdi anna", "via mare 1", "00013"}) {
         scrivi(valore);
@@ -374,8 +506,10 @@ TEST(Mani, AClientAnOwnerWithHisBankAndABookingEnteredWithTheKeysAlone) {
                                            {ga::proprietario::email, "n@x.it"}}));
     EXPECT_EQ(app.campo("PROPRIETARI", "Option1").value(), 0) << "the next owner starts bare";
 
+    // Browsed back to by the keys: the bar's End is the last owner, he.
     premi(f, "PROPRIETARI", "VediForn");
-    app.scroll(app.campo("PROPRIETARI", "HScroll1"), 2);  // the browse bar is the mouse's
+    fino_a(f, "PROPRIETARI", "HScroll1");
+    tasto(Qt::Key_End);
     ASSERT_EQ(app.testo("PROPRIETARI", "Text2"), "NERI PAOLO");
     premi(f, "PROPRIETARI", "iconbanc");
     QTRY_COMPARE(QApplication::activeWindow(), f.finestra("COORDBANCA"));
@@ -404,6 +538,11 @@ TEST(Mani, AClientAnOwnerWithHisBankAndABookingEnteredWithTheKeysAlone) {
     fino_a(f, "prenotazione", "List1");
     tasto(Qt::Key_Down);
     tasto(Qt::Key_Return);
+    // The cleaning, the deposit and the fee take their default from Enter.
+    for (const char* voce : {"Text18", "Text19", "Text17"}) {
+        fino_a(f, "prenotazione", voce);
+        tasto(Qt::Key_Return);
+    }
     fino_a(f, "prenotazione", "SALVA");
     tasto(Qt::Key_Return);
     EXPECT_EQ(
@@ -414,19 +553,19 @@ TEST(Mani, AClientAnOwnerWithHisBankAndABookingEnteredWithTheKeysAlone) {
                                                               {ga::pren::partenza, "20/06/2026"},
                                                               {ga::pren::affitto, "1.200,00"},
                                                               {ga::pren::acconto, "396,00"},
-                                                              {ga::pren::diritti, "0,00"},
-                                                              {ga::pren::pulizia, "0,00"},
-                                                              {ga::pren::cauzione, "0,00"},
+                                                              {ga::pren::diritti, "150,00"},
+                                                              {ga::pren::pulizia, "50,00"},
+                                                              {ga::pren::cauzione, "240,00"},
                                                               {ga::pren::chiusura, "0.00.00"},
                                                               {ga::pren::periodo, "1"}})});
     EXPECT_EQ(b.leggi(app.s.percorso_saldi), std::vector<std::string>{ga::test::riga_movimento(
                                                  {{ga::movimento::data, "09/12/2026"},
                                                   {ga::movimento::parte, "0001"},
                                                   {ga::movimento::acconto, "396,00"},
-                                                  {ga::movimento::saldo, "0,00"},
+                                                  {ga::movimento::saldo, "150,00"},
                                                   {ga::movimento::importo, "0"},
-                                                  {ga::movimento::pulizia, "0,00"},
-                                                  {ga::movimento::cauzione, "0,00"},
+                                                  {ga::movimento::pulizia, "50,00"},
+                                                  {ga::movimento::cauzione, "240,00"},
                                                   {ga::movimento::numero, "1"},
                                                   {ga::movimento::appartamento, "0010"}})});
     EXPECT_EQ(b.leggi(app.s.percorso_periodi), giugno("AFF"));

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QDir>
 #include <QWidget>
 
@@ -162,6 +163,60 @@ TEST(OgniForma, TabGoesThroughThePageTopToBottomLeftToRightAndAFramesControlsTog
     std::string testo;
     for (const auto& riga : fuori) testo += riga + "\n";
     EXPECT_TRUE(fuori.empty()) << testo;
+}
+
+// Every control a person reaches has a name a screen reader can say,
+// unique in its window (controls lying where another is shown in its turn
+// may share it); an option button is a radio button.
+TEST(OgniForma, EveryControlHasANameOfItsOwnForTheScreenReader) {
+    gui_test::Finestre f;
+    std::vector<std::string> fuori;
+    std::map<std::string, std::string> detti;
+    ogni_forma(f, [&](const std::string& nome, plat::Form& form) {
+        std::map<std::string, const plat::Control*> nomi;
+        for (plat::Control* c : form.controls()) {
+            QWidget* w = f.desktop().widget(*c);
+            const plat::ControlState& st = c->state();
+            // The program's stores, never shown, are no controls of the page.
+            if (!w || w->focusPolicy() == Qt::NoFocus ||
+                (!st.visible && st.left == 0 && st.top == 0))
+                continue;
+            QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+            const std::string detto = i ? i->text(QAccessible::Name).toStdString() : "";
+            const std::string chi = nome + "." + nome_di(*c);
+            detti[chi] = detto;
+            if (detto.empty()) fuori.push_back(chi + ": no name");
+            if (c->kind() == plat::Kind::OptionButton &&
+                (!i || i->role() != QAccessible::RadioButton))
+                fuori.push_back(chi + ": not a radio button");
+            auto [prima, nuovo] = nomi.emplace(detto, c);
+            const plat::ControlState& p = prima->second->state();
+            const bool sopra =
+                prima->second->container() == c->container() &&
+                std::min(p.left + p.width, st.left + st.width) > std::max(p.left, st.left) &&
+                std::min(p.top + p.height, st.top + st.height) > std::max(p.top, st.top);
+            if (!nuovo && !detto.empty() && !sopra)
+                fuori.push_back(chi + ": \"" + detto + "\" is also " + nome_di(*prima->second) +
+                                "'s name");
+        }
+    });
+    // A grid's cell by its column and row; a list by the caption above it; a
+    // symbol by what it does.
+    const std::pair<const char*, const char*> attesi[] = {
+        {"APPARTAMENT.prez12", "PREZZO, PERIODO 3"},
+        {"PERSONALIZZAAGENZIA.Text23", "Uscita entro le ore, LOCAZIONE MENSILE"},
+        {"PRENOTAZIONE.List1", "SCEGLI IL PERIODO"},
+        {"COORDBANCA.Text4", "CODICE ACCESSO"},
+        {"ZELTRA.AVANTI", "AVANTI"},
+        {"ZELTRA.MODIFICA", "PERSONALIZZA"},
+        {"ZELTRA.Command2", "ESCI"},
+        {"MENU.prenotazioni", "PRENOTAZIONE"},
+        {"INSNOMI.SALVACLI", "SALVA"},
+        {"UTILITA.Command3", "USCITA"}};
+    for (const auto& [chi, nome] : attesi) EXPECT_EQ(detti[chi], nome) << chi;
+    std::string testo;
+    for (const auto& riga : fuori) testo += riga + "\n";
+    EXPECT_TRUE(fuori.empty()) << fuori.size() << "\n" << testo;
 }
 
 }  // namespace
