@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -70,6 +71,42 @@ void un_cliente(gui_test::Finestre& f) {
                                               {ga::cliente::nome, "BIANCHI ANNA"},
                                               {ga::cliente::email, "b@x.it"}})});
     apri(f, "insnomi");
+}
+
+// Rossi's apartment, free in two June periods, in the booking form for
+// BIANCHI ANNA: the free periods are listed.
+void periodi_liberi(gui_test::Finestre& f) {
+    ga::test::Banco& b = f.banco();
+    ga::App& app = f.app();
+    b.prepara_dati();
+    b.scrivi(b.cartella_dati() + "proprietari.IND", {riga_rossi()});
+    b.scrivi(b.cartella_dati() + "Vie.dat",
+             {ga::test::riga_via({{ga::vie::codice, "0001"}, {ga::vie::nome, "VIA A"}})});
+    b.scrivi(b.cartella_dati() + "appartamenti.ind",
+             {ga::test::riga_appartamento({{ga::appartamento::codice_proprietario, "0001"},
+                                           {ga::appartamento::codice_via, "0001"},
+                                           {ga::appartamento::tipo, "MON"},
+                                           {ga::appartamento::posti_letto, "2"},
+                                           {ga::appartamento::codice, "0001"}})});
+    b.scrivi(app.s.percorso_periodi, {ga::test::riga_periodo({{ga::periodo::codice, "0001"},
+                                                              {ga::periodo::dal, "06/06/2026"},
+                                                              {ga::periodo::al, "20/06/2026"},
+                                                              {ga::periodo::prezzo, "1.200,00"},
+                                                              {ga::periodo::stato, "LIB"}}),
+                                      ga::test::riga_periodo({{ga::periodo::codice, "0001"},
+                                                              {ga::periodo::dal, "20/06/2026"},
+                                                              {ga::periodo::al, "04/07/2026"},
+                                                              {ga::periodo::prezzo, "1.500,00"},
+                                                              {ga::periodo::stato, "LIB"}})});
+    b.scrivi(app.s.percorso_clienti,
+             {ga::test::riga_cliente({{ga::cliente::codice, "0001"},
+                                      {ga::cliente::nome, "BIANCHI ANNA"},
+                                      {ga::cliente::codice_fiscale, "RSSMRA85T10A562S"}})});
+    apri(f, "prenotazione");
+    app.pick(app.campo("prenotazione", "Combo1"), 0);
+    app.type(app.campo("prenotazione", "Text8"), "bianchi");
+    app.leave(app.campo("prenotazione", "Text8"));
+    app.click(app.campo("prenotazione", "CONFERMA"));
 }
 
 struct Caso {
@@ -162,38 +199,7 @@ TEST(Mani, TheKeysLandWhereTheClerkMeans) {
          "SalvaForn"},
         {"the free periods are a Tab stop, and Space chooses one", "prenotazione",
          [&](gui_test::Finestre& f) {
-             ga::test::Banco& b = f.banco();
-             b.prepara_dati();
-             b.scrivi(b.cartella_dati() + "proprietari.IND", {riga_rossi()});
-             b.scrivi(b.cartella_dati() + "Vie.dat",
-                      {ga::test::riga_via({{ga::vie::codice, "0001"}, {ga::vie::nome, "VIA A"}})});
-             b.scrivi(b.cartella_dati() + "appartamenti.ind",
-                      {ga::test::riga_appartamento({{ga::appartamento::codice_proprietario, "0001"},
-                                                    {ga::appartamento::codice_via, "0001"},
-                                                    {ga::appartamento::tipo, "MON"},
-                                                    {ga::appartamento::posti_letto, "2"},
-                                                    {ga::appartamento::codice, "0001"}})});
-             b.scrivi(app->s.percorso_periodi,
-                      {ga::test::riga_periodo({{ga::periodo::codice, "0001"},
-                                               {ga::periodo::dal, "06/06/2026"},
-                                               {ga::periodo::al, "20/06/2026"},
-                                               {ga::periodo::prezzo, "1.200,00"},
-                                               {ga::periodo::stato, "LIB"}}),
-                       ga::test::riga_periodo({{ga::periodo::codice, "0001"},
-                                               {ga::periodo::dal, "20/06/2026"},
-                                               {ga::periodo::al, "04/07/2026"},
-                                               {ga::periodo::prezzo, "1.500,00"},
-                                               {ga::periodo::stato, "LIB"}})});
-             b.scrivi(
-                 app->s.percorso_clienti,
-                 {ga::test::riga_cliente({{ga::cliente::codice, "0001"},
-                                          {ga::cliente::nome, "BIANCHI ANNA"},
-                                          {ga::cliente::codice_fiscale, "RSSMRA85T10A562S"}})});
-             apri(f, "prenotazione");
-             app->pick(app->campo("prenotazione", "Combo1"), 0);
-             app->type(app->campo("prenotazione", "Text8"), "bianchi");
-             app->leave(app->campo("prenotazione", "Text8"));
-             app->click(app->campo("prenotazione", "CONFERMA"));
+             periodi_liberi(f);
              ASSERT_TRUE(app->campo("prenotazione", "List1").visible());
              f.widget("prenotazione", "List1")->setFocus(Qt::OtherFocusReason);
              tasto(Qt::Key_Backtab);
@@ -456,6 +462,81 @@ TEST(Mani, EachBoxIsNamedByItsCaption) {
             if (l->text() == QString::fromUtf8(r.caption)) caption = l;
         ASSERT_NE(caption, nullptr) << r.form << " " << r.caption;
         EXPECT_EQ(caption->buddy(), f.widget(r.form, r.box)) << r.form << " " << r.caption;
+    }
+}
+
+// A date typed into the date boxes of the money forms and of the booking,
+// wherever the click put the caret: what the box shows once left is what
+// the form holds. The clock says 09/12/2026.
+TEST(Mani, ADateTypedIsTheDateTheClerkTyped) {
+    enum Dove { giorno, mese, anno, dopo };  // the day, the month, the year, past the text
+    struct Riga {
+        const char* form;
+        const char* box;
+        Dove dove;
+        const char* tasti;
+        const char* testo;      // the box, once left
+        const char* data;       // the date the form holds
+        const char* messaggio;  // the start of the one message shown, if any
+    };
+    constexpr const char* kNonValida = "ATTENZIONE !!!! LA DATA DIGITATA NON E' UNA DATA VALIDA";
+    const Riga righe[] = {
+        {"SaldoProprietario", "DTPicker1", mese, "28082026", "28/08/2026", "28/08/2026", ""},
+        {"SaldoProprietario", "DTPicker1", anno, "28082026", "28/08/2026", "28/08/2026", ""},
+        {"SaldoProprietario", "DTPicker1", dopo, "28/08/2026", "28/08/2026", "28/08/2026", ""},
+        {"SaldoProprietario", "DTPicker1", mese, "28/8/26", "28/08/2026", "28/08/2026", ""},
+        {"SaldoProprietario", "DTPicker1", giorno, "28082026", "28/08/2026", "28/08/2026", ""},
+        {"SaldoProprietario", "DTPicker1", mese, "11", "09/11/2026", "09/11/2026", ""},
+        {"SaldoProprietario", "DTPicker1", anno, "2012", "09/12/2012", "09/12/2012", ""},
+        {"SaldoProprietario", "DTPicker1", giorno, "31022026", "09/12/2026", "09/12/2026",
+         kNonValida},
+        {"SaldoProprietario", "DTPicker1", mese, "28082", "28/08/2002", "28/08/2002", ""},
+        {"spese", "DTPicker1", anno, "28082026", "28/08/2026", "28/08/2026", ""},
+        {"spese", "DTPicker1", mese, "13", "09/12/2026", "09/12/2026", kNonValida},
+        {"prenotazione", "DTPicker2", mese, "10062026", "10/06/2026", "10/06/2026", ""},
+        {"prenotazione", "DTPicker2", dopo, "2/7/26", "02/07/2026", "02/07/2026", ""},
+        {"saldoaff", "Text15", dopo, "\b\b\b\b\b\b\b\b\b\b28082026", "28/08/2026", "28/08/2026",
+         ""},
+        {"saldoaff", "Text15", dopo, "\b\b\b\b\b\b\b\b\b\b28/8/26", "28/08/2026", "28/08/2026", ""},
+        {"saldoaff", "Text15", dopo, "28082026", "09/12/202628082026", "", kNonValida},
+        {"fattura", "Text5", dopo, "\b\b\b\b\b\b\b\b\b\b28122026", "28/12/2026", "28/12/2026", ""},
+    };
+    for (const Riga& r : righe) {
+        SCOPED_TRACE(std::string(r.form) + " " + r.tasti);
+        gui_test::Finestre f;
+        ga::App& app = f.app();
+        // The booking's arrival is picked on a period chosen; the box of the
+        // date read is the one beside its picker.
+        const char* letta = r.box;
+        if (std::string(r.form) == "prenotazione") {
+            periodi_liberi(f);
+            app.pick(app.campo("prenotazione", "List1"), 0);
+            app.double_click(app.campo("prenotazione", "Text5"));
+            letta = "Text5";
+        } else {
+            f.banco().prepara_dati();
+            apri(f, r.form);
+        }
+        ASSERT_TRUE(f.banco().messaggi().texts().empty());
+        const bool picker = app.campo(r.form, r.box).kind() == plat::Kind::DatePicker;
+        QWidget* w = f.widget(r.form, r.box);
+        ASSERT_TRUE(w->isVisible());
+        const int cifra = w->fontMetrics().horizontalAdvance("0");
+        const int x[] = {cifra + 4, cifra * 4 + 4, cifra * 8 + 4, cifra * 12 + 4};
+        gui_test::clic(w, QPoint(x[r.dove], w->height() / 2));
+        QTest::keyClicks(w, r.tasti);
+        QTest::keyClick(w, Qt::Key_Tab);
+        EXPECT_EQ(static_cast<QLineEdit*>(w)->text().toStdString(), r.testo);
+        plat::Control& tenuta = app.campo(r.form, letta);
+        EXPECT_EQ(picker && letta == r.box ? tenuta.date().text() : tenuta.text(),
+                  *r.data ? r.data : r.testo);
+        const std::vector<std::string> messaggi = f.banco().messaggi().texts();
+        if (*r.messaggio) {
+            ASSERT_EQ(messaggi.size(), 1u);
+            EXPECT_EQ(messaggi[0].rfind(r.messaggio, 0), 0u) << messaggi[0];
+        } else {
+            EXPECT_TRUE(messaggi.empty()) << messaggi[0];
+        }
     }
 }
 
