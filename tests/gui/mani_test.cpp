@@ -244,6 +244,26 @@ TEST(Mani, TheKeysLandWhereTheClerkMeans) {
              EXPECT_EQ(f.banco().messaggi().texts(),
                        std::vector<std::string>{" QUESTO PROPRIETARIO NON E' STATO INSERITO "});
          }},
+        {"the card opened from the menu after an owner was saved names no owner, and adds nothing",
+         "appartament",
+         [&](gui_test::Finestre& f) {
+             due_proprietari(f);
+             tasto(Qt::Key_Return);  // NUOVO
+             scrivi("bianchi ugo");
+             a(f, "PROPRIETARI", "Option1");
+             tasto(Qt::Key_Space);  // saved as 0003, and handed to the card
+             premi(f, "PROPRIETARI", "USCITA");
+             app->run([&] { app->campo("MENU", "List2").set_list_index(0); });
+             QTRY_COMPARE(QApplication::activeWindow(), f.finestra("appartament"));
+             gui_test::clic(f.widget("appartament", "AGGIUNGI"));
+         },
+         "AGGIUNGI",
+         [&](gui_test::Finestre& f) {
+             EXPECT_EQ(testo("appartament", "Text1"), "");
+             EXPECT_TRUE(app->campo("appartament", "Text2").locked()) << "no card begun";
+             EXPECT_EQ(f.banco().messaggi().texts(),
+                       std::vector<std::string>{"SCEGLIERE IL PROPRIETARIO DELL'APPARTAMENTO"});
+         }},
         {"the card opened for a browsed owner is his, and saves an apartment with the keys",
          "appartament",
          [&](gui_test::Finestre& f) {
