@@ -290,8 +290,10 @@ void RESTCAUZ::Text3_DblClick() {
 void RESTCAUZ::Text3_Validate() {
     const std::string versata = Label9.caption();
     const bool senza = versata.empty() || plat::cents(plat::italian_or_zero(versata)) <= 0;
-    if (senza) avvisa_senza_cauzione();
+    // Left empty (on the way to USCITA, say), the box refunds nothing to
+    // warn about.
     if (plat::trim(Text3.text()).empty()) return;
+    if (senza) avvisa_senza_cauzione();
     const std::optional<double> rimborso = importo_digitato(app, Text3.text(), "RIMBORSO", true);
     if (!rimborso) {
         Text3.set_text("");
