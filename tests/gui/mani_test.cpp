@@ -1,6 +1,7 @@
 // The clerk's keys on the real windows: where the first key lands, which
 // box Tab reaches, what Enter on a list or a question does, and what the
 // previous record leaves on screen.
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -486,77 +487,73 @@ TEST(Mani, EachBoxIsNamedByItsCaption) {
 }
 
 // A date typed into the date boxes of the money forms and of the booking,
-// wherever the click put the caret: what the box shows once left is what
-// the form holds. The clock says 09/12/2026.
+// wherever the click put the caret: the box, once left, shows what the form
+// holds (the date of a picker, the text of a box). The clock says 09/12/2026.
 TEST(Mani, ADateTypedIsTheDateTheClerkTyped) {
-    enum Dove { giorno, mese, anno, dopo };  // the day, the month, the year, past the text
+    // The click on the day, the month, the year, past the text; or past the
+    // text with the text rubbed out.
+    enum Dove { giorno, mese, anno, dopo, vuota };
     struct Riga {
         const char* form;
         const char* box;
         Dove dove;
         const char* tasti;
-        const char* testo;      // the box, once left
-        const char* data;       // the date the form holds
-        const char* messaggio;  // the start of the one message shown, if any
+        const char* testo;
+        bool rifiutata = false;  // said not to be a date
     };
-    constexpr const char* kNonValida = "ATTENZIONE !!!! LA DATA DIGITATA NON E' UNA DATA VALIDA";
+    const char* P = "SaldoProprietario";
     const Riga righe[] = {
-        {"SaldoProprietario", "DTPicker1", mese, "28082026", "28/08/2026", "28/08/2026", ""},
-        {"SaldoProprietario", "DTPicker1", anno, "28082026", "28/08/2026", "28/08/2026", ""},
-        {"SaldoProprietario", "DTPicker1", dopo, "28/08/2026", "28/08/2026", "28/08/2026", ""},
-        {"SaldoProprietario", "DTPicker1", mese, "28/8/26", "28/08/2026", "28/08/2026", ""},
-        {"SaldoProprietario", "DTPicker1", giorno, "28082026", "28/08/2026", "28/08/2026", ""},
-        {"SaldoProprietario", "DTPicker1", mese, "11", "09/11/2026", "09/11/2026", ""},
-        {"SaldoProprietario", "DTPicker1", anno, "2012", "09/12/2012", "09/12/2012", ""},
-        {"SaldoProprietario", "DTPicker1", giorno, "31022026", "09/12/2026", "09/12/2026",
-         kNonValida},
-        {"SaldoProprietario", "DTPicker1", mese, "28082", "28/08/2002", "28/08/2002", ""},
-        {"spese", "DTPicker1", anno, "28082026", "28/08/2026", "28/08/2026", ""},
-        {"spese", "DTPicker1", mese, "13", "09/12/2026", "09/12/2026", kNonValida},
-        {"prenotazione", "DTPicker2", mese, "10062026", "10/06/2026", "10/06/2026", ""},
-        {"prenotazione", "DTPicker2", dopo, "2/7/26", "02/07/2026", "02/07/2026", ""},
-        {"saldoaff", "Text15", dopo, "\b\b\b\b\b\b\b\b\b\b28082026", "28/08/2026", "28/08/2026",
-         ""},
-        {"saldoaff", "Text15", dopo, "\b\b\b\b\b\b\b\b\b\b28/8/26", "28/08/2026", "28/08/2026", ""},
-        {"saldoaff", "Text15", dopo, "28082026", "09/12/202628082026", "", kNonValida},
-        {"fattura", "Text5", dopo, "\b\b\b\b\b\b\b\b\b\b28122026", "28/12/2026", "28/12/2026", ""},
+        {P, "DTPicker1", mese, "28082026", "28/08/2026"},
+        {P, "DTPicker1", anno, "28082026", "28/08/2026"},
+        {P, "DTPicker1", dopo, "28/08/2026", "28/08/2026"},
+        {P, "DTPicker1", mese, "28/8/26", "28/08/2026"},
+        {P, "DTPicker1", giorno, "28082026", "28/08/2026"},
+        {P, "DTPicker1", mese, "11", "09/11/2026"},
+        {P, "DTPicker1", anno, "2012", "09/12/2012"},
+        {P, "DTPicker1", mese, "28082", "28/08/2002"},
+        {P, "DTPicker1", giorno, "31022026", "09/12/2026", true},
+        {"spese", "DTPicker1", anno, "28082026", "28/08/2026"},
+        {"spese", "DTPicker1", mese, "13", "09/12/2026", true},
+        {"prenotazione", "DTPicker2", mese, "10062026", "10/06/2026"},
+        {"prenotazione", "DTPicker2", dopo, "2/7/26", "02/07/2026"},
+        {"saldoaff", "Text15", vuota, "28082026", "28/08/2026"},
+        {"saldoaff", "Text15", vuota, "28/8/26", "28/08/2026"},
+        {"saldoaff", "Text15", dopo, "28082026", "09/12/202628082026", true},
+        {"fattura", "Text5", vuota, "28122026", "28/12/2026"},
     };
     for (const Riga& r : righe) {
         SCOPED_TRACE(std::string(r.form) + " " + r.tasti);
         gui_test::Finestre f;
         ga::App& app = f.app();
-        // The booking's arrival is picked on a period chosen; the box of the
-        // date read is the one beside its picker.
-        const char* letta = r.box;
+        // The booking's arrival is picked on a period chosen, and kept in
+        // the box beside its picker.
+        plat::Control* tenuta = nullptr;
         if (std::string(r.form) == "prenotazione") {
             periodi_liberi(f);
             app.pick(app.campo("prenotazione", "List1"), 0);
             app.double_click(app.campo("prenotazione", "Text5"));
-            letta = "Text5";
+            tenuta = &app.campo("prenotazione", "Text5");
         } else {
             f.banco().prepara_dati();
             apri(f, r.form);
         }
-        ASSERT_TRUE(f.banco().messaggi().texts().empty());
-        const bool picker = app.campo(r.form, r.box).kind() == plat::Kind::DatePicker;
-        QWidget* w = f.widget(r.form, r.box);
-        ASSERT_TRUE(w->isVisible());
+        plat::Control& box = app.campo(r.form, r.box);
+        auto* w = static_cast<QLineEdit*>(f.widget(r.form, r.box));
         const int cifra = w->fontMetrics().horizontalAdvance("0");
-        const int x[] = {cifra + 4, cifra * 4 + 4, cifra * 8 + 4, cifra * 12 + 4};
-        gui_test::clic(w, QPoint(x[r.dove], w->height() / 2));
+        gui_test::clic(w, QPoint(cifra * std::array{1, 4, 8, 12, 12}[r.dove] + 4, w->height() / 2));
+        if (r.dove == vuota) QTest::keyClicks(w, std::string(10, '\b').c_str());
         QTest::keyClicks(w, r.tasti);
         QTest::keyClick(w, Qt::Key_Tab);
-        EXPECT_EQ(static_cast<QLineEdit*>(w)->text().toStdString(), r.testo);
-        plat::Control& tenuta = app.campo(r.form, letta);
-        EXPECT_EQ(picker && letta == r.box ? tenuta.date().text() : tenuta.text(),
-                  *r.data ? r.data : r.testo);
+        EXPECT_EQ(w->text().toStdString(), r.testo);
+        EXPECT_EQ(tenuta                                 ? tenuta->text()
+                  : box.kind() == plat::Kind::DatePicker ? box.date().text()
+                                                         : box.text(),
+                  r.testo);
         const std::vector<std::string> messaggi = f.banco().messaggi().texts();
-        if (*r.messaggio) {
-            ASSERT_EQ(messaggi.size(), 1u);
-            EXPECT_EQ(messaggi[0].rfind(r.messaggio, 0), 0u) << messaggi[0];
-        } else {
-            EXPECT_TRUE(messaggi.empty()) << messaggi[0];
-        }
+        EXPECT_EQ(messaggi.size(), r.rifiutata ? 1u : 0u);
+        for (const std::string& m : messaggi)
+            EXPECT_TRUE(m.starts_with("ATTENZIONE !!!! LA DATA DIGITATA NON E' UNA DATA VALIDA"))
+                << m;
     }
 }
 

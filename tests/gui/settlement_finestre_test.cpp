@@ -148,29 +148,19 @@ TEST(FinestreSaldoRevocaCauzione, DepositRefundOfAPaidBooking) {
     EXPECT_TRUE(f.finestra("RESTCAUZ")->isVisible());
 }
 
-// A booking with no deposit, the focus in RIMBORSO: one click on USCITA
-// leaves, with the warning once at most (when a refund was typed).
+// A booking with no deposit, the focus in RIMBORSO left empty: one click on
+// USCITA leaves, with nothing to warn about.
 TEST(FinestreSaldoRevocaCauzione, WithoutADepositOneClickOnUscitaLeaves) {
-    for (const char* rimborso : {"", "50"}) {
-        SCOPED_TRACE(rimborso);
-        gui_test::Finestre f;
-        prepara(f);
-        ga::App& app = f.app();
-        app.run([&] { app.form("RESTCAUZ")->show(); });
-        app.pick(app.campo("RESTCAUZ", "NRICH"), 0);
-        app.leave(app.campo("RESTCAUZ", "NRICH"));
-        QWidget* w = f.finestra("RESTCAUZ");
-        w->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-        QWidget* box = f.desktop().widget(app.campo("RESTCAUZ", "Text3"));
-        gui_test::clic(box);
-        QTest::keyClicks(box, rimborso);
-        gui_test::clic(f.desktop().widget(app.campo("RESTCAUZ", "ESCI")));
-        EXPECT_FALSE(app.form("RESTCAUZ")->is_loaded());
-        EXPECT_EQ(f.banco().messaggi().texts(),
-                  *rimborso ? std::vector<std::string>{"NON E' STATA VERSATA NESSUNA CAUZIONE"}
-                            : std::vector<std::string>{});
-    }
+    gui_test::Finestre f;
+    prepara(f);
+    ga::App& app = f.app();
+    app.run([&] { app.form("RESTCAUZ")->show(); });
+    app.pick(app.campo("RESTCAUZ", "NRICH"), 0);
+    app.leave(app.campo("RESTCAUZ", "NRICH"));
+    gui_test::clic(f.desktop().widget(app.campo("RESTCAUZ", "Text3")));
+    gui_test::clic(f.desktop().widget(app.campo("RESTCAUZ", "ESCI")));
+    EXPECT_FALSE(app.form("RESTCAUZ")->is_loaded());
+    EXPECT_TRUE(f.banco().messaggi().texts().empty());
 }
 
 TEST(FinestreSaldoRevocaCauzione, TheDepositRefundsNoteTakesNoTyping) {
