@@ -15,6 +15,7 @@
 #include "records/percorsi.h"
 #include "records/proprietari.h"
 #include "records/salvataggio.h"
+#include "settlement/date_pagamento.h"
 
 namespace ga {
 
@@ -192,6 +193,13 @@ void SaldoProprietario::SALVA_Click() {
         app.msgbox("SCEGLIERE IL PROPRIETARIO");
         return;
     }
+    // A date a year or a month wrong files the payout where no statement
+    // of the year finds it.
+    if (const plat::Date data = DTPicker1.date();
+        !data.is_zero() &&
+        !data_pagamento_confermata(app, data, plat::Date{}, "LA DATA DEL VERSAMENTO",
+                                   "SALDO PROPRIETARIO"))
+        return;
     const bool assegno = Option2.value() == 1;
     // The register line is checked before the journal line is written, so
     // that a cheque is never left half recorded.

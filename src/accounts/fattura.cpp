@@ -154,11 +154,12 @@ void fattura::Form_Load() {
     Label8.set_caption(" AGENZIA " + s.agenzia_nome);
     Text5.set_text(data_proposta().text());
     if (data_proposta() != app.today())
-        app.msgbox("L'ANNO DI GESTIONE " + s.anno_gestione +
-                       " E' TERMINATO: LA FATTURA E' DATATA " + data_proposta().text() +
-                       ".\rPER UNA FATTURA CON LA DATA DI OGGI " +
-                       cambiare_anno(app.today().year()) + ".",
-                   plat::Buttons::Ok, kEmissione, plat::Icon::Information);
+        app.msgbox(
+            "L'ANNO DI GESTIONE " + s.anno_gestione +
+                (data_proposta() > app.today() ? " NON E' ANCORA INIZIATO" : " E' TERMINATO") +
+                ": LA FATTURA E' DATATA " + data_proposta().text() +
+                ".\rPER UNA FATTURA CON LA DATA DI OGGI " + cambiare_anno(app.today().year()) + ".",
+            plat::Buttons::Ok, kEmissione, plat::Icon::Information);
     carica_fatture(app);
     Text4.set_text(std::to_string(plat::leading_int(Text6.text()) + 1));
 }
@@ -523,6 +524,7 @@ plat::Date fattura::data_proposta() {
     const plat::Date oggi = app.today();
     const int anno = anno_di_gestione(s);
     if (anno != 0 && anno < oggi.year()) return plat::Date::from_dmy_lenient(31, 12, anno);
+    if (anno > oggi.year()) return plat::Date::from_dmy_lenient(1, 1, anno);
     return oggi;
 }
 
@@ -538,7 +540,7 @@ bool fattura::data_nell_anno(plat::Date data) {
 
 // A year typed with two digits is of the management year's century.
 std::optional<plat::Date> fattura::data_digitata() {
-    return plat::Date::parse(plat::trim(Text5.text()), anno_di_gestione(s));
+    return plat::Date::parse_typed(Text5.text(), anno_di_gestione(s));
 }
 
 void fattura::avvisa_data_non_valida() {
@@ -561,6 +563,8 @@ void fattura::Text5_Validate() {
         avvisa_data_non_valida();
         return;
     }
+    // The date shows as it is recorded.
+    Text5.set_text(data->text());
     // A reopened invoice shows its own date; a new one is numbered in the
     // register of its date's year.
     if (Check5.value() == 0 && !data_nell_anno(*data)) {

@@ -9,6 +9,7 @@
 #include "platform/text.h"
 #include "records/movimenti.h"
 #include "records/salvataggio.h"
+#include "settlement/date_pagamento.h"
 
 namespace ga {
 
@@ -234,6 +235,12 @@ void spese::Command1_Click() {
     // The expense line is checked before the journal line is written, so
     // that a refused expense leaves no movement without its description.
     if (!spesa_registrabile(app)) return;
+    // A date a year or a month wrong files the expense where no statement
+    // of the year finds it.
+    if (const plat::Date data = DTPicker1.date();
+        !data.is_zero() && !data_pagamento_confermata(app, data, plat::Date{},
+                                                      "LA DATA DELLA SPESA", "INSERIMENTO SPESE"))
+        return;
     s.operazione = "SPESA";
     // The journal line and the expense's description are one save.
     {

@@ -210,6 +210,9 @@ void appartament::prepara() {
         for (int n = 2; n <= 9; ++n) casella(n).set_locked(true);
         Text24.set_visible(false);
         Combo1.set_visible(true);
+        // Hidden while the card was the owners form's, for a new owner.
+        cambia.set_visible(true);
+        AGGIUNGI.set_visible(true);
         s.appartamento_corrente = static_cast<int>(val(Text23.text()));
         carica_proprietari(app);
         riempi_proprietari();
@@ -231,6 +234,9 @@ void appartament::prepara() {
     for (int i = 1; i <= vie; ++i) Combo3.add_item(s.vie[i][vie::nome]);
     via_digitata_ = false;
     if (!consegnato.empty()) scegli_consegnato(consegnato);
+    // A code left by the owners form, or by an owner shown before, names
+    // nobody on a card that shows no owner.
+    if (plat::trim(Text24.visible() ? Text24.text() : Combo1.text()).empty()) Text1.set_text("");
 }
 
 std::string appartament::proprietario_consegnato() {
@@ -432,7 +438,12 @@ void appartament::SCEGLI_Click() {
 }
 
 void appartament::AGGIUNGI_Click() {
-    if (Text1.text().empty() || val(Text27.text()) > val(Text23.text())) return;
+    // A new apartment is the shown owner's, or nobody's to add.
+    if (const std::string motivo = proprietario_mancante(); !motivo.empty()) {
+        app.msgbox(motivo);
+        return;
+    }
+    if (val(Text27.text()) > val(Text23.text())) return;
     azzera_righe_periodi(app);
     s.modo_chiamata = "nuovoap";
     for (plat::TextBox* b : {&Text25, &Text27, &Text43, &Text44}) b->set_text("");
@@ -644,9 +655,10 @@ void appartament::Combo2_Click() {
         }
     }
     // Periods, payouts and statements find the apartment's owner by this
-    // code: an apartment is never stored for an owner the register lacks.
-    if (!proprietario_registrato()) {
-        app.msgbox(" QUESTO PROPRIETARIO NON E' STATO INSERITO ");
+    // code: an apartment is never stored for an owner the register lacks,
+    // nor for one other than the card shows.
+    if (const std::string motivo = proprietario_mancante(); !motivo.empty()) {
+        app.msgbox(motivo);
         return;
     }
     if (codice_gia_usato()) return;
@@ -655,12 +667,20 @@ void appartament::Combo2_Click() {
     if (s.risposta == plat::Answer::Yes) registra_appartamento(app);
 }
 
-bool appartament::proprietario_registrato() {
+// Why the card's apartment cannot be saved under the code in Text1: no
+// owner shown, or a code that is not the shown owner's in the register.
+// Empty when it can.
+std::string appartament::proprietario_mancante() {
+    const std::string nome =
+        plat::upper(plat::trim(Text24.visible() ? Text24.text() : Combo1.text()));
+    if (nome.empty()) return "SCEGLIERE IL PROPRIETARIO DELL'APPARTAMENTO";
     const std::string codice = plat::trim(Text1.text());
     const long n = std::clamp<long>(app.conta(kContaProprietari), 0, s.proprietari.capacita());
     for (int i = 1; i <= n && !codice.empty(); ++i)
-        if (plat::trim(s.proprietari[i][proprietario::codice]) == codice) return true;
-    return false;
+        if (plat::trim(s.proprietari[i][proprietario::codice]) == codice &&
+            plat::upper(plat::trim(s.proprietari[i][proprietario::nome])) == nome)
+            return "";
+    return " QUESTO PROPRIETARIO NON E' STATO INSERITO ";
 }
 
 void appartament::Text41_Change() {

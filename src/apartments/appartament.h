@@ -127,7 +127,7 @@ private:
     std::string proprietario_consegnato();
     void scegli_consegnato(const std::string& nome);
     // Whether the card's owner code is the code of an owner in the register.
-    bool proprietario_registrato();
+    std::string proprietario_mancante();
     void dopo_uscita_proprietario();
     bool proprietario_gia_scelto();
     void mostra_voce(int k, bool con_periodicita);

@@ -371,9 +371,10 @@ std::string appartament::date_non_registrabili(int r) {
 bool appartament::riga_da_scrivere(int r) {
     const int p = 2 * r - 1;
     const plat::Date dal = data(p), al = data(p + 1);
+    // The price typed stays in its box for the dates to be mended: the
+    // message says why it was not written.
     if (const std::string motivo = date_non_registrabili(r); !motivo.empty()) {
         app.msgbox(motivo);
-        prezzo(r).set_text("");
         return false;
     }
     const long k = periodo_della_riga(r);
@@ -509,11 +510,9 @@ void appartament::controlla_periodi() {
     const plat::Date ed = fine->date();
     const auto rifiuta = [&](const std::string& messaggio) {
         app.msgbox(messaggio);
-        // Nothing of the row is written until its dates pass the check.
-        if (riga_valida(r)) {
-            date_rifiutate_.insert(static_cast<int>(r));
-            prezzo(static_cast<int>(r)).set_locked(true);
-        }
+        // Nothing of the row is written until its dates pass the check; a
+        // price typed meanwhile stays in its box, and is refused aloud.
+        if (riga_valida(r)) date_rifiutate_.insert(static_cast<int>(r));
         // Back to the first day of the refused date's own month and year (a
         // January date of a period from December stays in January of its year).
         const plat::Date primo =

@@ -707,6 +707,14 @@ void Desktop::make_widget(ControlView& cv, QWidget* parent) {
         case Kind::DatePicker: {
             auto* d = new DateBox(parent);
             connect(d, &DateBox::dateChosen, this, [this, v] { date_chosen(*v); });
+            // A typing that is no date leaves the date as it was, and says so.
+            connect(d, &DateBox::unreadable, this, [this, d](const QString& typed) {
+                std::string text = "ATTENZIONE !!!! LA DATA DIGITATA NON E' UNA DATA VALIDA: " +
+                                   std_text(typed.trimmed());
+                if (d->date().isValid())
+                    text += "\rLA DATA RESTA " + program_date(d->date()).text() + ".";
+                deliver(nullptr, [&] { rt_.run([&] { rt_.msgbox(text); }); });
+            });
             // The calendar of a box with no date opens on this month, not on
             // the month of the blank date.
             d->on_calendar_made = [this, v](QCalendarWidget* calendar) {

@@ -237,14 +237,22 @@ void DateBox::choose(const QDate& d) {
 
 void DateBox::finish_typing() {
     if (!typing_) return;
-    std::optional<QDate> d = typed_date();
+    // The fields clicked, as typed, are the date; failing them, what was
+    // typed read whole from its day.
+    std::optional<QDate> d;
+    if (!past_fields_) d = typed_date();
     if (!d && start_field_ > 0) d = whole_date(entered_, true);
     if (d) {
         choose(*d);
-    } else {
-        stop_typing();
-        show_text();
+        return;
     }
+    const QString typed = entered_;
+    const bool digits =
+        std::any_of(typed.begin(), typed.end(), [](QChar c) { return c.isDigit(); });
+    stop_typing();
+    show_text();
+    // No date stays changed by a typing that is none; the user is told.
+    if (digits) emit unreadable(typed);
 }
 
 void DateBox::stop_typing() {
@@ -254,15 +262,17 @@ void DateBox::stop_typing() {
     advanced_ = false;
     year_digits_ = 0;
     entered_.clear();
+    fields_done_ = false;
+    past_fields_ = false;
 }
 
 namespace {
 
 // A year typed in one or two digits is of this century; one typed in four
-// is that year ("0082" is no year of ours).
+// is that year, from 1900 to 2099 ("0082" or "8082" is no year of ours).
 std::optional<QDate> make_date(int day, int month, int year, int year_digits) {
     if (year < 100 && year_digits <= 2) year += 2000;
-    if (year < 1900) return std::nullopt;
+    if (year < 1900 || year > 2099) return std::nullopt;
     const QDate d(year, month, day);
     if (!d.isValid()) return std::nullopt;
     return d;
@@ -276,40 +286,86 @@ bool fills_field(int field, const QString& digits, QChar c) {
            (field == 1 && digits.size() == 1 && c > QLatin1Char('1'));
 }
 
-}  // namespace
-
-std::optional<QDate> DateBox::whole_date(const QString& typed, bool finished) {
+// Characters typed, read as a date from its day: the fields ended, and the
+// digits of the one being typed.
+struct WholeReading {
     std::array<std::optional<int>, 3> f{};
-    int field = 0, year_digits = 0;
+    int field = 0;
     QString digits;
-    bool advanced = false;
-    auto end = [&] {
+    int year_digits = 0;
+    bool too_long = false;         // more than a date
+    bool separated = false;        // a separator was typed
+    bool one_digit_field = false;  // a day or month ended by its one digit
+
+    explicit WholeReading(const QString& typed) {
+        bool advanced = false;
+        for (QChar c : typed) {
+            if (c.isDigit()) {
+                if (field > 2) {
+                    too_long = true;
+                    return;
+                }
+                digits += c;
+                advanced = false;
+                if (fills_field(field, digits, c)) {
+                    if (digits.size() < kFieldWidth[field]) one_digit_field = true;
+                    end();
+                    advanced = field <= 2;
+                }
+            } else if (is_separator(c)) {
+                separated = true;
+                if (!digits.isEmpty()) end();
+                else if (!advanced)
+                    ++field;
+                advanced = false;
+            }
+        }
+    }
+    void end() {
         if (field > 2) return;
         f[static_cast<std::size_t>(field)] = digits.toInt();
         if (field == 2) year_digits = static_cast<int>(digits.size());
         digits.clear();
         ++field;
-    };
-    for (QChar c : typed) {
-        if (c.isDigit()) {
-            if (field > 2) return std::nullopt;  // more than a date
-            digits += c;
-            advanced = false;
-            if (fills_field(field, digits, c)) {
-                end();
-                advanced = field <= 2;
-            }
-        } else if (is_separator(c)) {
-            if (!digits.isEmpty()) end();
-            else if (!advanced)
-                ++field;
-            advanced = false;
-        }
     }
-    if (finished && !digits.isEmpty()) end();
+    // Some more typing could still make it a date.
+    bool possible() const {
+        // Typed in digits alone, a date has its day and month in two digits
+        // each: "2030" on the year is that year, not 20/3/0.
+        if (too_long || (one_digit_field && !separated)) return false;
+        const auto& [day, month, year] = f;
+        if (day && (*day < 1 || *day > 31)) return false;
+        if (month && (*month < 1 || *month > 12)) return false;
+        if (day && month && *day > QDate(2000, *month, 1).daysInMonth()) return false;
+        if (year) return day && month && make_date(*day, *month, *year, year_digits).has_value();
+        if (field == 2 && digits.size() == 3) {
+            const int first = digits.toInt();
+            return first >= 190 && first <= 209;
+        }
+        return true;
+    }
+};
+
+int digit_count(const QString& typed) {
+    return static_cast<int>(
+        std::count_if(typed.begin(), typed.end(), [](QChar c) { return c.isDigit(); }));
+}
+
+}  // namespace
+
+std::optional<QDate> DateBox::whole_date(const QString& typed, bool finished) {
+    WholeReading r(typed);
+    if (r.too_long) return std::nullopt;
+    if (finished && !r.digits.isEmpty()) r.end();
     // While the typing goes on, only a year typed in full ends the date.
-    if (!f[0] || !f[1] || !f[2] || (!finished && year_digits != 4)) return std::nullopt;
-    return make_date(*f[0], *f[1], *f[2], year_digits);
+    if (!r.f[0] || !r.f[1] || !r.f[2] || (!finished && r.year_digits != 4)) return std::nullopt;
+    return make_date(*r.f[0], *r.f[1], *r.f[2], r.year_digits);
+}
+
+bool DateBox::shows_whole() const {
+    if (!typing_ || start_field_ == 0) return false;
+    if (!past_fields_ && digit_count(entered_) <= kFieldWidth[start_field_]) return false;
+    return WholeReading(entered_).possible();
 }
 
 std::optional<QDate> DateBox::typed_date() const {
@@ -345,6 +401,13 @@ void DateBox::type_char(QChar c) {
             return;
         }
     }
+    // Past the year, the fields clicked no longer read what is typed: only
+    // a whole date still may.
+    if (fields_done_) {
+        if (c.isDigit()) past_fields_ = true;
+        show_text();
+        return;
+    }
     if (c.isDigit()) {
         digits_ += c;
         advanced_ = false;
@@ -375,9 +438,13 @@ void DateBox::end_field() {
         show_text();
         return;
     }
-    // A short year ended by a separator, in typing begun on the month or
-    // the year, may be the day or month of a whole date still being typed.
-    const bool ended = start_field_ == 0 || count == kFieldWidth[2];
+    fields_done_ = true;
+    done_at_ = static_cast<int>(entered_.size());
+    // In typing begun on the month or the year, the fields typed are the
+    // date once their year is whole and no whole date can still be typed:
+    // "2808" on the year is the start of 28/08 as much as a year.
+    const bool ended =
+        start_field_ == 0 || (count == kFieldWidth[2] && !WholeReading(entered_).possible());
     if (const std::optional<QDate> d = typed_date(); d && ended) choose(*d);
     else
         show_text();
@@ -394,6 +461,16 @@ void DateBox::go_to_field(int field) {
     show_text();
 }
 
+// The user moves among the fields: what is typed from now is read field by
+// field, as from the day.
+void DateBox::move_to_field(int field) {
+    if (typing_) {
+        start_field_ = 0;
+        fields_done_ = past_fields_ = false;
+    }
+    go_to_field(field);
+}
+
 int DateBox::field_at(int position) const {
     if (position < kFieldStart[1]) return 0;
     if (position < kFieldStart[2]) return 1;
@@ -402,15 +479,22 @@ int DateBox::field_at(int position) const {
 
 void DateBox::show_text() {
     QString t;
+    int field = field_;
+    // A whole date being typed after a click on the month or the year shows
+    // as it is read, from its day.
+    const bool whole = shows_whole();
+    const WholeReading reading(whole ? entered_ : QString());
+    if (whole) field = std::min(reading.field, 2);
     if (typing_ || date_.isValid()) {
         for (int i = 0; i < 3; ++i) {
             const int width = kFieldWidth[i];
             QString part;
-            std::optional<int> value = typed_[static_cast<std::size_t>(i)];
-            if (!value && date_.isValid())
+            std::optional<int> value = (whole ? reading.f : typed_)[static_cast<std::size_t>(i)];
+            if (!whole && !value && date_.isValid())
                 value = i == 0 ? date_.day() : i == 1 ? date_.month() : date_.year();
-            if (typing_ && i == field_ && !digits_.isEmpty())
-                part = digits_.leftJustified(width, QLatin1Char(' '));
+            const QString& digits = whole ? reading.digits : digits_;
+            if (typing_ && i == field && !digits.isEmpty())
+                part = digits.leftJustified(width, QLatin1Char(' '));
             else if (value)
                 part = QString::number(*value).rightJustified(width, QLatin1Char('0'));
             else
@@ -421,7 +505,7 @@ void DateBox::show_text() {
     }
     if (text() != t) setText(t);
     // The field that typing goes to stands out while the box has the focus.
-    if (hasFocus() && !t.isEmpty()) setSelection(kFieldStart[field_], kFieldWidth[field_]);
+    if (hasFocus() && !t.isEmpty()) setSelection(kFieldStart[field], kFieldWidth[field]);
     else
         deselect();
 }
@@ -446,15 +530,20 @@ void DateBox::keyPressEvent(QKeyEvent* e) {
         case Qt::Key_Return:
         case Qt::Key_Enter: finish_typing(); break;
         case Qt::Key_Backspace:
-            if (!digits_.isEmpty()) {
+            if (past_fields_) {
+                entered_.chop(1);
+                past_fields_ = digit_count(entered_.mid(done_at_)) > 0;
+                show_text();
+            } else if (!digits_.isEmpty()) {
                 digits_.chop(1);
+                entered_.chop(1);
                 show_text();
             }
             return;
-        case Qt::Key_Left: go_to_field(field_ - 1); return;
-        case Qt::Key_Right: go_to_field(field_ + 1); return;
-        case Qt::Key_Home: go_to_field(0); return;
-        case Qt::Key_End: go_to_field(2); return;
+        case Qt::Key_Left: move_to_field(field_ - 1); return;
+        case Qt::Key_Right: move_to_field(field_ + 1); return;
+        case Qt::Key_Home: move_to_field(0); return;
+        case Qt::Key_End: move_to_field(2); return;
         default: {
             const QString typed = e->text();
             if (typed.isEmpty() || !(typed[0].isDigit() || is_separator(typed[0]))) break;
@@ -467,7 +556,7 @@ void DateBox::keyPressEvent(QKeyEvent* e) {
 
 void DateBox::mousePressEvent(QMouseEvent* e) {
     QLineEdit::mousePressEvent(e);
-    if (e->button() == Qt::LeftButton) go_to_field(field_at(cursorPosition()));
+    if (e->button() == Qt::LeftButton) move_to_field(field_at(cursorPosition()));
 }
 
 void DateBox::mouseReleaseEvent(QMouseEvent* e) {

@@ -238,8 +238,11 @@ private:
 // (finish_typing) with every field known; a year of one or two digits is of
 // this century. A whole date typed after a click on the month or the year
 // (15062026, 15/06/2026) is taken whole, wherever the click landed; the
-// month or year typed alone there is taken as that field. Escape gives up
-// the typing.
+// month or year typed alone there is taken as that field, once no whole
+// date can still be read from what was typed ("2808" on the year waits:
+// it may be 28/08). A year typed in four digits lies between 1900 and 2099.
+// Left with a typing that is no date, the box keeps its date and says so
+// (unreadable). Escape gives up the typing.
 //
 // The program's date (setDate) never emits; set while the user types, it
 // does not disturb the typing and is shown if the typing gives no date.
@@ -265,6 +268,8 @@ public:
 signals:
     // The user's date: typed, or picked in the calendar.
     void dateChosen(const QDate& d);
+    // The box was left with a typing that is no date: the date is unchanged.
+    void unreadable(const QString& typed);
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -277,11 +282,14 @@ private:
     void type_char(QChar c);
     void end_field();
     void go_to_field(int field);
+    void move_to_field(int field);
     void stop_typing();
     std::optional<QDate> typed_date() const;
     // The characters typed, read as a whole date from its day: once its
     // year has four digits, or (finished) whatever fields were typed.
     static std::optional<QDate> whole_date(const QString& typed, bool finished);
+    // The typing is shown as a whole date read from its day.
+    bool shows_whole() const;
     void choose(const QDate& d);
     void show_text();
     int field_at(int position) const;
@@ -296,6 +304,9 @@ private:
     int start_field_ = 0;                        // where this typing began
     QString entered_;                            // every character of this typing
     int year_digits_ = 0;                        // of the year typed
+    bool fields_done_ = false;                   // the year typed has ended
+    bool past_fields_ = false;                   // digits typed after it
+    int done_at_ = 0;                            // in entered_, where it ended
 };
 
 }  // namespace gui

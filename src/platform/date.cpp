@@ -1,5 +1,6 @@
 #include "platform/date.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace plat {
@@ -129,6 +130,21 @@ std::optional<Date> Date::parse(std::string_view text, int century_of) {
     const std::size_t last = t.find_last_of("/-.");
     if (last == std::string_view::npos || t.size() - last - 1 != 2) return d;
     return from_dmy(d->day(), d->month(), century_of / 100 * 100 + d->year() % 100);
+}
+
+std::optional<Date> Date::parse_typed(std::string_view text, int century_of) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    if (text.size() == 8 && std::all_of(text.begin(), text.end(), is_digit)) {
+        const auto part = [&](std::size_t at, std::size_t n) {
+            int v = 0;
+            for (std::size_t i = at; i < at + n; ++i) v = v * 10 + (text[i] - '0');
+            return v;
+        };
+        if (part(4, 4) < 1900) return std::nullopt;
+        return from_dmy(part(0, 2), part(2, 2), part(4, 4));
+    }
+    return parse(text, century_of);
 }
 
 Date Date::parse_or_zero(std::string_view text) { return parse(text).value_or(Date()); }

@@ -34,6 +34,9 @@ public:
     // `century_of` (2026: "1/12/30" is 2030), as a person typing the year
     // short means the years around the one being worked on.
     static std::optional<Date> parse(std::string_view text, int century_of);
+    // As a person types a date into a box: as parse (with `century_of`), or
+    // eight digits in a row, "ddmmyyyy".
+    static std::optional<Date> parse_typed(std::string_view text, int century_of);
     // As parse, but a text that is no date gives the zero date.
     static Date parse_or_zero(std::string_view text);
 

@@ -290,8 +290,11 @@ void RESTCAUZ::Text3_DblClick() {
 void RESTCAUZ::Text3_Validate() {
     const std::string versata = Label9.caption();
     const bool senza = versata.empty() || plat::cents(plat::italian_or_zero(versata)) <= 0;
+    // Left empty (on the way to USCITA, say), the box refunds nothing to
+    // warn about; left as it was when the focus came back to it (from the
+    // warning itself), it was checked already.
+    if (plat::trim(Text3.text()).empty() || !Text3.changed_since_focus()) return;
     if (senza) avvisa_senza_cauzione();
-    if (plat::trim(Text3.text()).empty()) return;
     const std::optional<double> rimborso = importo_digitato(app, Text3.text(), "RIMBORSO", true);
     if (!rimborso) {
         Text3.set_text("");

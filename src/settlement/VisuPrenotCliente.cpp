@@ -133,7 +133,9 @@ void VisuPrenotCliente::Form_Activate() {
 }
 
 void VisuPrenotCliente::svuota_dettagli(bool nascondi_azioni) {
-    for (plat::TextBox* t : {&Text7, &Text8, &Text9, &Text10, &Text11, &Text12, &Text13, &Text14})
+    // The booking's number too: another client's must not head this list.
+    for (plat::TextBox* t :
+         {&Text6, &Text7, &Text8, &Text9, &Text10, &Text11, &Text12, &Text13, &Text14})
         t->set_text("");
     NOTA.set_visible(false);
     if (!nascondi_azioni) return;

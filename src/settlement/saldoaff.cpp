@@ -8,6 +8,7 @@
 #include "bookings/caselle.h"
 #include "platform/number.h"
 #include "platform/text.h"
+#include "records/anni_vicini.h"
 #include "records/archivio.h"
 #include "records/importi.h"
 #include "records/movimenti.h"
@@ -111,6 +112,7 @@ saldoaff::saldoaff(App& app) : Forma(app, kName) {
     Text14.on_click = [this] { Text14_Click(); };
     Text14.on_dbl_click = [this] { Text14_DblClick(); };
     Text14.on_validate = [this] { Text14_Validate(); };
+    Text15.on_validate = [this] { Text15_Validate(); };
     Command1.on_click = [this] { Command1_Click(); };
     ESCI.on_click = [this] { ESCI_Click(); };
 }
@@ -181,6 +183,18 @@ void saldoaff::Text14_Click() { Text14.set_text(""); }
 void saldoaff::Text14_DblClick() {
     Text14.set_text(plat::format_amount(importo(Text10) + importo(Text2)));
     data_se_vuota();
+}
+
+// A date typed shows as it is recorded; a text that is no date is told, and
+// stays for the user to mend (the payment is not recorded with it).
+void saldoaff::Text15_Validate() {
+    const std::string testo = plat::trim(Text15.text());
+    if (testo.empty()) return;
+    if (const auto data = plat::Date::parse_typed(testo, anno_di_gestione(s)))
+        Text15.set_text(data->text());
+    else
+        app.msgbox("ATTENZIONE !!!! LA DATA DIGITATA NON E' UNA DATA VALIDA ", plat::Buttons::Ok,
+                   kTitolo, plat::Icon::Exclamation);
 }
 
 // A date the user typed stays: today only fills a box left empty.

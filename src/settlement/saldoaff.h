@@ -24,6 +24,7 @@ public:
     void Text14_Click();
     void Text14_DblClick();
     void Text14_Validate();
+    void Text15_Validate();
     void Command1_Click();
     void ESCI_Click();
     void close_requested() override { ESCI_Click(); }

@@ -977,6 +977,23 @@ TEST_F(Fattura, AnInvoiceDatedInAnotherYearIsRefusedNamingTheYear) {
     gennaio.leave(y.Text5);
     EXPECT_EQ(b.nuovi_messaggi().size(), 1u);
     EXPECT_EQ(y.Text5.text(), "31/12/2026");
+
+    // In December the next year's register starts on 1 January.
+    b.riavvia(*plat::Date::from_dmy(9, 12, 2026));
+    App& dicembre = b.app();
+    dicembre.s.primo_accesso_menu = "1";
+    dicembre.run([&] {
+        dicembre.s.anno_gestione = "2027";
+        imposta_percorsi_dati(dicembre);
+        dicembre.form("MENU")->show();
+    });
+    dicembre.click(dicembre.campo("MENU", "client"));
+    dicembre.pick(dicembre.campo("MENU", "List4"), 2);
+    EXPECT_EQ(dicembre.form<fattura>().Text5.text(), "01/01/2027");
+    EXPECT_EQ(b.nuovi_messaggi(),
+              Righe{"L'ANNO DI GESTIONE 2027 NON E' ANCORA INIZIATO: LA FATTURA E' DATATA "
+                    "01/01/2027.\rPER UNA FATTURA CON LA DATA DI OGGI CAMBIARE L'ANNO DI "
+                    "GESTIONE IN 2026."});
 }
 
 }  // namespace

@@ -163,6 +163,17 @@ TEST_F(Saldo, CashPayoutNeedsAnAmountAndAnOwner) {
                                                                {movimento::importo, "5,00"},
                                                                {movimento::pulizia, "0"},
                                                                {movimento::cauzione, "0"}}));
+
+    // A date a year away is asked about: answered No, nothing is written.
+    app().pick_date(f("DTPicker1"), *plat::Date::from_dmy(13, 2, 2028));
+    importo("5");
+    b.messaggi().answer(plat::Answer::No);
+    app().click(f("SALVA"));
+    const Righe domanda = b.nuovi_messaggi();
+    ASSERT_EQ(domanda.size(), 1u);
+    EXPECT_TRUE(domanda[0].starts_with("LA DATA DEL VERSAMENTO 13/02/2028:\r- NON E' NELL'ANNO"))
+        << domanda[0];
+    EXPECT_EQ(b.leggi(journal()).size(), 4u);
 }
 
 // Each form's guard is its own: an expense recorded while the payout form

@@ -228,7 +228,7 @@ TEST_F(SchedaAppartamento, AnUnknownOwnerIsRefusedAndTheOwnerBoxEmptied) {
         app.type(*box, "1");
     app.pick(f.Combo2, 0);
     EXPECT_EQ(b.nuovi_messaggi(),
-              std::vector<std::string>{" QUESTO PROPRIETARIO NON E' STATO INSERITO "});
+              std::vector<std::string>{"SCEGLIERE IL PROPRIETARIO DELL'APPARTAMENTO"});
     EXPECT_EQ(b.byte(dati("appartamenti.ind")), appartamenti);
 }
 

@@ -274,8 +274,12 @@ TEST_F(GrigliaPeriodi, EndDatesConfirmBlockAndCheckOverlaps) {
     EXPECT_EQ(b.nuovi_messaggi(),
               std::vector<std::string>{" LA DATA SCELTA E' GIA' COMPRESA IN UN PERIODO "});
     EXPECT_EQ(dtp(9).date(), d(1, 7));
-    // Nothing of a refused row is written, whatever is typed after.
-    EXPECT_TRUE(c("prez14").locked());
+    // Nothing of a refused row is written, whatever is typed after; a price
+    // typed there stays in its box, and the refusal is said again.
+    scrivi_e_lascia(c("prez14"), "450");
+    EXPECT_EQ(b.nuovi_messaggi(),
+              std::vector<std::string>{" LA DATA SCELTA E' GIA' COMPRESA IN UN PERIODO "});
+    EXPECT_EQ(c("prez14").text(), "450,00");
     app.pick_date(dtp(9), d(1, 8));
     scrivi_e_lascia(c("prez14"), "500");
     EXPECT_EQ(b.nuovi_messaggi(),

@@ -1,6 +1,7 @@
 // The clerk's keys on the real windows: where the first key lands, which
 // box Tab reaches, what Enter on a list or a question does, and what the
 // previous record leaves on screen.
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -249,6 +251,26 @@ TEST(Mani, TheKeysLandWhereTheClerkMeans) {
              EXPECT_TRUE(app->campo("appartament", "Text2").locked()) << "no card for him";
              EXPECT_EQ(f.banco().messaggi().texts(),
                        std::vector<std::string>{" QUESTO PROPRIETARIO NON E' STATO INSERITO "});
+         }},
+        {"the card opened from the menu after an owner was saved names no owner, and adds nothing",
+         "appartament",
+         [&](gui_test::Finestre& f) {
+             due_proprietari(f);
+             tasto(Qt::Key_Return);  // NUOVO
+             scrivi("bianchi ugo");
+             a(f, "PROPRIETARI", "Option1");
+             tasto(Qt::Key_Space);  // saved as 0003, and handed to the card
+             premi(f, "PROPRIETARI", "USCITA");
+             app->run([&] { app->campo("MENU", "List2").set_list_index(0); });
+             QTRY_COMPARE(QApplication::activeWindow(), f.finestra("appartament"));
+             gui_test::clic(f.widget("appartament", "AGGIUNGI"));
+         },
+         "AGGIUNGI",
+         [&](gui_test::Finestre& f) {
+             EXPECT_EQ(testo("appartament", "Text1"), "");
+             EXPECT_TRUE(app->campo("appartament", "Text2").locked()) << "no card begun";
+             EXPECT_EQ(f.banco().messaggi().texts(),
+                       std::vector<std::string>{"SCEGLIERE IL PROPRIETARIO DELL'APPARTAMENTO"});
          }},
         {"the card opened for a browsed owner is his, and saves an apartment with the keys",
          "appartament",
@@ -595,6 +617,77 @@ TEST(Mani, EachBoxIsNamedByItsCaption) {
             if (l->text() == QString::fromUtf8(r.caption)) caption = l;
         ASSERT_NE(caption, nullptr) << r.form << " " << r.caption;
         EXPECT_EQ(caption->buddy(), f.widget(r.form, r.box)) << r.form << " " << r.caption;
+    }
+}
+
+// A date typed into the date boxes of the money forms and of the booking,
+// wherever the click put the caret: the box, once left, shows what the form
+// holds (the date of a picker, the text of a box). The clock says 09/12/2026.
+TEST(Mani, ADateTypedIsTheDateTheClerkTyped) {
+    // The click on the day, the month, the year, past the text; or past the
+    // text with the text rubbed out.
+    enum Dove { giorno, mese, anno, dopo, vuota };
+    struct Riga {
+        const char* form;
+        const char* box;
+        Dove dove;
+        const char* tasti;
+        const char* testo;
+        bool rifiutata = false;  // said not to be a date
+    };
+    const char* P = "SaldoProprietario";
+    const Riga righe[] = {
+        {P, "DTPicker1", mese, "28082026", "28/08/2026"},
+        {P, "DTPicker1", anno, "28082026", "28/08/2026"},
+        {P, "DTPicker1", dopo, "28/08/2026", "28/08/2026"},
+        {P, "DTPicker1", mese, "28/8/26", "28/08/2026"},
+        {P, "DTPicker1", giorno, "28082026", "28/08/2026"},
+        {P, "DTPicker1", mese, "11", "09/11/2026"},
+        {P, "DTPicker1", anno, "2012", "09/12/2012"},
+        {P, "DTPicker1", mese, "28082", "28/08/2002"},
+        {P, "DTPicker1", giorno, "31022026", "09/12/2026", true},
+        {"spese", "DTPicker1", anno, "28082026", "28/08/2026"},
+        {"spese", "DTPicker1", mese, "13", "09/12/2026", true},
+        {"prenotazione", "DTPicker2", mese, "10062026", "10/06/2026"},
+        {"prenotazione", "DTPicker2", dopo, "2/7/26", "02/07/2026"},
+        {"saldoaff", "Text15", vuota, "28082026", "28/08/2026"},
+        {"saldoaff", "Text15", vuota, "28/8/26", "28/08/2026"},
+        {"saldoaff", "Text15", dopo, "28082026", "09/12/202628082026", true},
+        {"fattura", "Text5", vuota, "28122026", "28/12/2026"},
+    };
+    for (const Riga& r : righe) {
+        SCOPED_TRACE(std::string(r.form) + " " + r.tasti);
+        gui_test::Finestre f;
+        ga::App& app = f.app();
+        // The booking's arrival is picked on a period chosen, and kept in
+        // the box beside its picker.
+        plat::Control* tenuta = nullptr;
+        if (std::string(r.form) == "prenotazione") {
+            prenotazione_aperta(f);
+            app.pick(app.campo("prenotazione", "List1"), 0);
+            app.double_click(app.campo("prenotazione", "Text5"));
+            tenuta = &app.campo("prenotazione", "Text5");
+        } else {
+            f.banco().prepara_dati();
+            apri(f, r.form);
+        }
+        plat::Control& box = app.campo(r.form, r.box);
+        auto* w = static_cast<QLineEdit*>(f.widget(r.form, r.box));
+        const int cifra = w->fontMetrics().horizontalAdvance("0");
+        gui_test::clic(w, QPoint(cifra * std::array{1, 4, 8, 12, 12}[r.dove] + 4, w->height() / 2));
+        if (r.dove == vuota) QTest::keyClicks(w, std::string(10, '\b').c_str());
+        QTest::keyClicks(w, r.tasti);
+        QTest::keyClick(w, Qt::Key_Tab);
+        EXPECT_EQ(w->text().toStdString(), r.testo);
+        EXPECT_EQ(tenuta                                 ? tenuta->text()
+                  : box.kind() == plat::Kind::DatePicker ? box.date().text()
+                                                         : box.text(),
+                  r.testo);
+        const std::vector<std::string> messaggi = f.banco().messaggi().texts();
+        EXPECT_EQ(messaggi.size(), r.rifiutata ? 1u : 0u);
+        for (const std::string& m : messaggi)
+            EXPECT_TRUE(m.starts_with("ATTENZIONE !!!! LA DATA DIGITATA NON E' UNA DATA VALIDA"))
+                << m;
     }
 }
 

@@ -148,6 +148,21 @@ TEST(FinestreSaldoRevocaCauzione, DepositRefundOfAPaidBooking) {
     EXPECT_TRUE(f.finestra("RESTCAUZ")->isVisible());
 }
 
+// A booking with no deposit, the focus in RIMBORSO left empty: one click on
+// USCITA leaves, with nothing to warn about.
+TEST(FinestreSaldoRevocaCauzione, WithoutADepositOneClickOnUscitaLeaves) {
+    gui_test::Finestre f;
+    prepara(f);
+    ga::App& app = f.app();
+    app.run([&] { app.form("RESTCAUZ")->show(); });
+    app.pick(app.campo("RESTCAUZ", "NRICH"), 0);
+    app.leave(app.campo("RESTCAUZ", "NRICH"));
+    gui_test::clic(f.desktop().widget(app.campo("RESTCAUZ", "Text3")));
+    gui_test::clic(f.desktop().widget(app.campo("RESTCAUZ", "ESCI")));
+    EXPECT_FALSE(app.form("RESTCAUZ")->is_loaded());
+    EXPECT_TRUE(f.banco().messaggi().texts().empty());
+}
+
 TEST(FinestreSaldoRevocaCauzione, TheDepositRefundsNoteTakesNoTyping) {
     gui_test::Finestre f;
     prepara(f);

@@ -383,6 +383,9 @@ TEST_F(Cauzione, RefusalsWriteNothing) {
     lascia("Text3", "100");
     EXPECT_EQ(b.nuovi_messaggi(), Righe{"NON E' STATA VERSATA NESSUNA CAUZIONE"});
     EXPECT_EQ(testo("Text3"), "-100,00");
+    app.focus_noticed(cauz("Text3"));  // given back after the warning, then left
+    app.leave(cauz("Text3"));
+    EXPECT_TRUE(b.nuovi_messaggi().empty());
     for (const char* niente : {"", "0,00", "abc"}) {
         app.type(cauz("Text3"), niente);
         app.click(cauz("SALVA"));

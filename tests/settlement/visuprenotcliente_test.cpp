@@ -518,6 +518,7 @@ TEST_F(VisuPrenot, TheNameBoxAndTheExit) {
     // A client is shown: leaving the name box clears the figures only.
     cerca("BIANCHI");
     EXPECT_EQ(f().Text5.text(), "0001");
+    EXPECT_EQ(f().Text6.text(), "") << "no booking of the client before";
     EXPECT_EQ(f().Text7.text(), "");
     EXPECT_FALSE(f().NOTA.visible());
 
