@@ -1,5 +1,6 @@
 #include "platform/save_unit.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -139,10 +140,16 @@ bool unlink_file(const std::string& path) {
     return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
-// The whole file, raw; "" for a missing one. False when it cannot be read.
+// The whole file, raw; "" for a missing one. False when it cannot be read,
+// also when the read fails or ends before the size the file had when it was
+// opened: a file's first part is never taken for all of it.
 bool read_all(const std::string& path, std::string& out, struct stat* info = nullptr) {
     out.clear();
-    const int fd = open_file(path, O_RDONLY);
+    const int verdict = detail::file_call("read", path);
+    int fd = -1;
+    if (verdict > 0) errno = verdict;
+    else
+        fd = open_file(path, O_RDONLY);
     if (fd < 0) return errno == ENOENT && !info;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -150,20 +157,25 @@ bool read_all(const std::string& path, std::string& out, struct stat* info = nul
         return false;
     }
     if (info) *info = st;
-    if (const int err = detail::file_call("read", path)) {
-        ::close(fd);
-        return fail_with(err);
-    }
     out.resize(static_cast<std::size_t>(st.st_size));
     std::size_t got = 0;
     while (got < out.size()) {
-        const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
+        const long n =
+            detail::read_some(fd, out.data() + got, out.size() - got, got, out.size(), verdict);
+        if (n < 0) {
+            const int err = errno;
+            ::close(fd);
+            out.clear();
+            return fail_with(err);
+        }
+        if (n == 0) break;
         got += static_cast<std::size_t>(n);
     }
-    out.resize(got);
     ::close(fd);
+    if (got < out.size()) {
+        out.clear();
+        return fail_with(EIO);
+    }
     return true;
 }
 
@@ -507,6 +519,22 @@ namespace detail {
 
 int file_call(std::string_view call, const std::string& path) {
     return g_hook ? g_hook(call, path) : 0;
+}
+
+long read_some(int fd, char* into, std::size_t n, std::size_t at, std::size_t size, int verdict) {
+    if (verdict == kReadBreaksOff || verdict == kReadEndsEarly) {
+        const std::size_t half = size / 2;
+        if (at >= half) {
+            if (verdict == kReadEndsEarly) return 0;
+            errno = EIO;
+            return -1;
+        }
+        n = std::min(n, half - at);
+    }
+    for (;;) {
+        const ssize_t got = ::read(fd, into, n);
+        if (got >= 0 || errno != EINTR) return static_cast<long>(got);
+    }
 }
 
 bool sync_folder(const std::string& folder) {

@@ -184,12 +184,18 @@ void forget_reads();
 bool copy_file_synced(const std::string& source, const std::string& target, bool writable);
 
 // A test's hand on every file call of a write: called before each (`call` is
-// "open", "write", "fsync", "close", "rename", "unlink", "read", "link"...,
-// "load" for a register's read that its next write is checked against), it may
-// stop the process there, or return an errno for the call to fail with (0:
-// the call goes ahead). Empty: no hand.
+// "open", "write", "fsync", "close", "rename", "unlink", "link"..., "read"
+// before a file is read whole, "load" before a register's read that its next
+// write is checked against), it may stop the process there, or return an
+// errno for the call to fail with (0: the call goes ahead). A read's errno
+// fails its open; `kReadBreaksOff` and `kReadEndsEarly` let the open go
+// ahead and cut the read after half the file. Empty: no hand.
 using FileCallHook = std::function<int(std::string_view call, const std::string& path)>;
 void set_file_call_hook(FileCallHook hook);
+// The read fails with EIO after half the file (a disk that breaks off).
+inline constexpr int kReadBreaksOff = -1;
+// The read ends after half the file, as if the file ended there.
+inline constexpr int kReadEndsEarly = -2;
 
 // Holds `folder`'s save lock for as long as it lives, for work that is no
 // save of ours but must not meet another program's (an archive copied into
@@ -219,6 +225,11 @@ namespace detail {
 int file_call(std::string_view call, const std::string& path);
 // Makes a rename in `folder` lasting (fsync of the folder).
 bool sync_folder(const std::string& folder);
+// One read of a file read whole (EINTR retried), `at` bytes of it read
+// already, as the hook's `verdict` for the file's read has it (see
+// `kReadBreaksOff`). The caller takes a file that ends before the `size`
+// its `fstat` gave for one that could not be read.
+long read_some(int fd, char* into, std::size_t n, std::size_t at, std::size_t size, int verdict);
 }  // namespace detail
 
 }  // namespace plat

@@ -116,6 +116,8 @@ bool aggiungi_riga(App& app, const std::string& percorso, std::string_view riga)
     plat::Outcome esito = plat::Outcome::not_written;
     if (unita) {
         if (unita->append(percorso, riga)) return true;
+        // The register could not be read whole: the line has nothing to go after.
+        esito = plat::Outcome::unread;
     } else {
         plat::append_line(percorso, riga, &esito);
     }

@@ -724,11 +724,21 @@ struct Guasto {
     const char* nome;
     int errore;   // the call fails with it; 0: the process is killed there
     bool sempre;  // every call after it fails too (a disk gone bad, or turned read-only)
+    // Only the reads of files before the save's first write count: the
+    // open fails with `errore`, or the read breaks off or ends early.
+    bool letture = false;
 };
 
 const Guasto kGuasti[] = {
-    {"Ucciso", 0, false},        {"DiscoPieno", ENOSPC, false}, {"ErroreDelDisco", EIO, false},
-    {"Rifiutato", EPERM, false}, {"Guasto", EIO, true},         {"SolaLettura", EPERM, true},
+    {"Ucciso", 0, false},
+    {"DiscoPieno", ENOSPC, false},
+    {"ErroreDelDisco", EIO, false},
+    {"Rifiutato", EPERM, false},
+    {"Guasto", EIO, true},
+    {"SolaLettura", EPERM, true},
+    {"LetturaNonAperta", EACCES, false, true},
+    {"LetturaInterrotta", plat::kReadBreaksOff, false, true},
+    {"LetturaCorta", plat::kReadEndsEarly, false, true},
 };
 
 // The benches of this test lie in memory where the machine has it: a kill
@@ -836,8 +846,14 @@ protected:
     bool salva_fermandosi_a(int n, const Guasto& guasto) {
         int chiamate = 0;
         if (guasto.errore != 0) {
+            bool scritto = false;
             plat::set_file_call_hook([&](std::string_view call, const std::string&) {
-                if (call == "load") return 0;  // a register that cannot be read: below
+                if (guasto.letture) {
+                    scritto = scritto || call == "write" || call == "rename";
+                    if (scritto || (call != "read" && call != "load")) return 0;
+                } else if (call == "load") {
+                    return 0;  // a register that cannot be read: below
+                }
                 ++chiamate;
                 return chiamate == n || (guasto.sempre && chiamate > n) ? guasto.errore : 0;
             });
@@ -927,7 +943,9 @@ TEST_P(SalvataggioInterrotto, AtEveryFileCallTheRegistersAreAllOldOrAllNewAndARe
             EXPECT_TRUE(insieme() == nuovo) << "the retry did not record the operation once";
         }
     }
-    EXPECT_GT(punti, 3);
+    if (std::get<1>(GetParam()).letture && punti == 0)
+        GTEST_SKIP() << "the save reads no file before it writes";
+    EXPECT_GT(punti, std::get<1>(GetParam()).letture ? 0 : 3);
 }
 
 // The start after a save killed once it counted (or, for a save of one
@@ -1030,10 +1048,11 @@ INSTANTIATE_TEST_SUITE_P(OgniOperazione, RipresaFallita,
 
 // Each register an operation writes, after the form read it: another hand
 // adds a line to it (or makes it, when it was missing), or the program could
-// not read it when it loaded it. The save never takes that hand's line away
+// not read it whole when it loaded it (the open failing, the read breaking
+// off or ending early). The save never takes that hand's line away
 // nor rewrites the register from an empty table: it is refused, naming the
 // file, and then done on the register read again.
-class AltraMano : public Banchi<std::tuple<Operazione, bool>> {
+class AltraMano : public Banchi<std::tuple<Operazione, int>> {
 protected:
     const Operazione& op() const override { return std::get<0>(GetParam()); }
 };
@@ -1042,7 +1061,8 @@ TEST_P(AltraMano, NothingAnotherHandWroteIsLostNorARegisterNotReadRewritten) {
     // These replace a register by intent (the user confirms the transfer).
     for (const char* intento : {"Recupero", "TrasferimentoPeriodi"})
         if (std::string_view(op().nome) == intento) GTEST_SKIP() << "replaced by intent";
-    const bool illeggibile = std::get<1>(GetParam());
+    const int lettura = std::get<1>(GetParam());  // 0: read whole, then changed by hand
+    const bool illeggibile = lettura != 0;
     const auto [vecchio, nuovo] = prima_e_dopo();
     if (HasFailure()) return;
     int rifiutati = 0;
@@ -1052,7 +1072,7 @@ TEST_P(AltraMano, NothingAnotherHandWroteIsLostNorARegisterNotReadRewritten) {
         ripristina(vecchio);
         b.riavvia();
         plat::set_file_call_hook([&](std::string_view call, const std::string& p) {
-            return illeggibile && call == "load" && p == percorso ? EIO : 0;
+            return call == "load" && p == percorso ? lettura : 0;
         });
         // Read as the start reads the agency's files, then as the form reads.
         b.app().run([&] { b.app().ricarica_registri({percorso}); });
@@ -1101,10 +1121,16 @@ TEST_P(AltraMano, NothingAnotherHandWroteIsLostNorARegisterNotReadRewritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OgniOperazione, AltraMano,
-                         ::testing::Combine(::testing::ValuesIn(kOperazioni), ::testing::Bool()),
-                         [](const ::testing::TestParamInfo<std::tuple<Operazione, bool>>& info) {
+                         ::testing::Combine(::testing::ValuesIn(kOperazioni),
+                                            ::testing::Values(0, EIO, plat::kReadBreaksOff,
+                                                              plat::kReadEndsEarly)),
+                         [](const ::testing::TestParamInfo<std::tuple<Operazione, int>>& info) {
+                             const int lettura = std::get<1>(info.param);
                              return std::string(std::get<0>(info.param).nome) +
-                                    (std::get<1>(info.param) ? "Illeggibile" : "Cambiato");
+                                    (lettura == 0                      ? "Cambiato"
+                                     : lettura == EIO                  ? "Illeggibile"
+                                     : lettura == plat::kReadBreaksOff ? "LetturaInterrotta"
+                                                                       : "LetturaCorta");
                          });
 
 // --- one behaviour each ----------------------------------------------------------
