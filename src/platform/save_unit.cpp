@@ -84,6 +84,10 @@ std::string record_in(const std::string& folder) {
     return (fs::path(folder) / std::string(kSaveRecordName)).string();
 }
 
+std::string record_in_folder_set_aside(const std::string& folder) {
+    return (fs::path(folder) / std::string(kSetAsideRecordName)).string();
+}
+
 // --- file calls, each open to the test's hand ------------------------------------
 
 bool fail_with(int err) {
@@ -589,7 +593,8 @@ void remember_unreadable(const std::string& path) {
 }
 
 bool is_program_work_file(std::string_view name) {
-    return is_lock_file(name) || iequals(name, kSaveRecordName) || is_temporary(name);
+    return is_lock_file(name) || iequals(name, kSaveRecordName) ||
+           iequals(name, kSetAsideRecordName) || is_temporary(name);
 }
 
 std::string temporary_name_for(const std::string& path) {
@@ -918,10 +923,10 @@ SaveUnit::Result SaveUnit::commit(std::string* failed) {
     }
 
     // The temporary files' names must outlast a power cut before the record
-    // that names them does.
+    // that names them does: the record's own folder too, as one sync after
+    // both names were made would keep them in no set order.
     for (const std::string& f : folders)
-        if (key_of(f) != key_of(folder_of(record)) && !detail::sync_folder(f))
-            return not_written(order_[0]);
+        if (!detail::sync_folder(f)) return not_written(order_[0]);
     const std::string record_temp = temporary_name_for(record);
     if (!write_temporary(record_temp, record_text(record_folder_, renames), nullptr))
         return not_written(record);
@@ -984,6 +989,24 @@ Recovery complete_interrupted_save(const std::string& folder, std::string* faile
     }
     if (renamed)
         for (const Rename& x : r.renames) renamed->push_back(x.path);
+    // A temporary file gone while its register still holds its old content
+    // is a rename never done; with no rename done at all, the save never
+    // reached the disk whole (a power cut before its names did): nothing of
+    // it is renamed, and its record is set aside.
+    bool lost = false, done = false;
+    for (const Rename& x : r.renames) {
+        struct stat t {};
+        if (!x.checked || ::lstat(x.temp.c_str(), &t) == 0 || errno != ENOENT) continue;
+        std::string now;
+        if (!read_all(x.path, now)) return stays(Recovery::failed, x.path);
+        (now.size() == x.size && checksum(now) == x.sum ? done : lost) = true;
+    }
+    if (lost && !done) {
+        if (!rename_file(record, record_in_folder_set_aside(folder)))
+            return stays(Recovery::failed, record);
+        detail::sync_folder(folder_of(record));
+        return Recovery::set_aside;
+    }
     std::string missing;
     bool renamed_now = false;
     if (!do_renames(r.renames, &missing, &renamed_now)) return stays(Recovery::failed, missing);

@@ -39,6 +39,8 @@ namespace plat {
 // lock file, it is the program's own: never a register, never copied or
 // restored, not shown by the file lists.
 inline constexpr std::string_view kSaveRecordName = "SALVATAGGIO_IN_CORSO.LOG";
+// A record set aside at a start: its save never reached the disk whole.
+inline constexpr std::string_view kSetAsideRecordName = "SALVATAGGIO_NON_REGISTRATO.LOG";
 
 // A file of the program's own making in a register folder: a lock file, the
 // redo record, or a temporary file of a save
@@ -131,6 +133,10 @@ enum class Recovery {
     cleared,    // a record whose renames were all done already (its removal
                 // had failed, or a crash came just before it): removed
     discarded,  // a record that was never whole: the save did not count
+    set_aside,  // a record naming a temporary file lost before any rename was
+                // done (a power cut before the disk had its name): the save
+                // did not count, every register is old, the record is kept
+                // under `kSetAsideRecordName` and its temporary files go
     failed,     // a file could not be written or read: the record stays,
                 // with every temporary file it names
     foreign,    // a whole record this version cannot read (a newer one

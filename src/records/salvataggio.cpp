@@ -91,6 +91,17 @@ void non_come_letto(App& app, const std::string& percorso, plat::Outcome esito,
                plat::Buttons::Ok, kTitoloErrore, plat::Icon::Exclamation);
 }
 
+// A save whose record was found at a start, but not all of whose files had
+// reached the disk (a power cut): nothing of it was kept.
+void non_registrato(App& app, const std::string& cartella, std::string_view dopo) {
+    app.msgbox("UN SALVATAGGIO INTERROTTO NELLA CARTELLA " + cartella +
+                   " (PROGRAMMA O COMPUTER SPENTO DURANTE LA REGISTRAZIONE) NON ERA ARRIVATO "
+                   "INTERO SUL DISCO: I FILE SONO RIMASTI COME PRIMA.\rL'ULTIMA OPERAZIONE NON "
+                   "E' STATA REGISTRATA: " +
+                   std::string(dopo),
+               plat::Buttons::Ok, kTitoloErrore, plat::Icon::Exclamation);
+}
+
 constexpr const char* kCopiaConsigliata =
     "E' CONSIGLIABILE FARE SUBITO UNA COPIA DELLA CARTELLA DEI DATI.";
 
@@ -210,6 +221,7 @@ void completa_salvataggio_interrotto(App& app, const std::string& cartella) {
     switch (esito) {
         case plat::Recovery::none:
         case plat::Recovery::discarded: return;
+        case plat::Recovery::set_aside: non_registrato(app, cartella, "RIPETERLA."); return;
         case plat::Recovery::completed:
             app.msgbox(
                 "UN SALVATAGGIO INTERROTTO (PROGRAMMA O COMPUTER SPENTO DURANTE LA "
@@ -250,6 +262,13 @@ bool salvataggi_completati(App& app) {
         case plat::Recovery::discarded:
         // Every rename was done already: the tables hold what the files do.
         case plat::Recovery::cleared: app.salvataggio_da_completare.clear(); return true;
+        case plat::Recovery::set_aside:
+            app.salvataggio_da_completare.clear();
+            plat::remove_leftover_temporaries(cartella);
+            // The tables may hold what that save would have written.
+            app.ricarica_registri(registri);
+            non_registrato(app, cartella, std::string("RIPETERLA.\r") + kNonFatta);
+            return false;
         case plat::Recovery::completed:
             app.salvataggio_da_completare.clear();
             plat::remove_leftover_temporaries(cartella);

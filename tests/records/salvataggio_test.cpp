@@ -1348,6 +1348,53 @@ TEST_F(Salvataggi, AFolderCopiedAfterACrashIsFinishedWhereItNowLies) {
         EXPECT_NE(finita.at(nome), originale.at(nome)) << nome << " is still old in the copy";
 }
 
+// A power cut can keep the record's name and lose a temporary file's, unless
+// the folder is synced between them: it is. A record naming a temporary file
+// lost before any rename is no save to finish: every register stays old, the
+// record is set aside, the user is told to repeat the operation, and the
+// next save goes ahead.
+TEST_F(Salvataggi, ARecordWhoseTemporaryWasLostBeforeAnyRenameLeavesEveryFileOld) {
+    dati_saldi(b);
+    b.riavvia();
+    pagamento(b.app(), "");
+    const std::string cartella = fs::path(b.cartella_dati()).lexically_normal().string();
+    std::string ultimo;  // the last call on a temporary, or the folder's sync after it
+    plat::set_file_call_hook([&](std::string_view call, const std::string& percorso) {
+        const std::string p = fs::path(percorso).lexically_normal().string();
+        if (call == "open" && p.find(".GA-SALVA-") != std::string::npos &&
+            !p.starts_with(dati(record)))
+            ultimo = "temporaneo";
+        if (call == "fsync" && (p == cartella || p + "/" == cartella) && ultimo == "temporaneo")
+            ultimo = "cartella";
+        if (call == "rename" && percorso.ends_with(record)) {
+            EXPECT_EQ(ultimo, "cartella");
+        }
+        return call == "rename" && !percorso.ends_with(record) ? EPERM : 0;
+    });
+    const std::string saldi = b.byte(dati("saldi2026.dat"));
+    const Insieme vecchio = {{"prenotazioni", b.byte(dati("prenotazioni2026.dat"))},
+                             {"note", b.byte(dati("noteaff2026.dat"))}};
+    clic(b, "saldoaff", "Command1");
+    plat::set_file_call_hook({});
+    ASSERT_TRUE(fs::exists(dati(record)));
+    for (const auto& e : fs::directory_iterator(b.cartella_dati()))
+        if (e.path().filename().string().starts_with("saldi2026.dat.GA-SALVA-"))
+            fs::remove(e.path());
+    b.riavvia();
+    EXPECT_TRUE(contiene(b.nuovi_messaggi(), "L'ULTIMA OPERAZIONE NON E' STATA REGISTRATA"));
+    EXPECT_EQ(b.byte(dati("saldi2026.dat")), saldi);
+    EXPECT_EQ((Insieme{{"prenotazioni", b.byte(dati("prenotazioni2026.dat"))},
+                       {"note", b.byte(dati("noteaff2026.dat"))}}),
+              vecchio);
+    EXPECT_FALSE(fs::exists(dati(record)));
+    for (const auto& e : fs::directory_iterator(b.cartella_dati()))
+        EXPECT_EQ(e.path().filename().string().find(".GA-SALVA-"), std::string::npos);
+    pagamento(b.app(), "");
+    clic(b, "saldoaff", "Command1");
+    EXPECT_NE(b.byte(dati("saldi2026.dat")), saldi);
+    EXPECT_EQ(regole_violate(b), Righe{});
+}
+
 // A record written before the renames carried their checksums is finished
 // as it was: a rename whose temporary file is gone was done.
 TEST_F(Salvataggi, ARecordWithoutChecksumsIsFinishedAsBefore) {

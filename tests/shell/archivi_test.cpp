@@ -178,10 +178,17 @@ TEST_F(ArchiviTest, AFailedCopyIsReportedAndNotCountedAndTheDataFolderIsNoDestin
 
     fs::create_directories(chiave("clienti.dat"));  // the copy cannot replace a folder
     app.navigate(d.Dir1, chiavetta.string());
+    // A source whose read ends early is no copy.
+    plat::set_file_call_hook([](std::string_view call, const std::string& percorso) {
+        return call == "read" && percorso.ends_with("/Vie.dat") ? plat::kReadEndsEarly : 0;
+    });
     app.click(d.Command1);
-    EXPECT_EQ(b.nuovi_messaggi(), Nomi{"NON E' STATO POSSIBILE COPIARE 1 FILE:\rclienti.dat"});
-    EXPECT_EQ(d.Label4.caption(), "8");
-    EXPECT_EQ(d.List1.state().items.size(), 8u);
+    plat::set_file_call_hook({});
+    EXPECT_EQ(b.nuovi_messaggi(),
+              Nomi{"NON E' STATO POSSIBILE COPIARE 2 FILE:\rclienti.dat\rVie.dat"});
+    EXPECT_EQ(d.Label4.caption(), "7");
+    EXPECT_EQ(d.List1.state().items.size(), 7u);
+    EXPECT_FALSE(fs::exists(chiave("Vie.dat")));
     EXPECT_TRUE(fs::is_directory(chiave("clienti.dat")));
     EXPECT_EQ(b.leggi(dati("clienti.dat")), Nomi{"ROSSI*MARIO"});
 }
