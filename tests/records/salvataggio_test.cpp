@@ -1395,6 +1395,31 @@ TEST_F(Salvataggi, ARecordWhoseTemporaryWasLostBeforeAnyRenameLeavesEveryFileOld
     EXPECT_EQ(regole_violate(b), Righe{});
 }
 
+// Booking 1's note changed by another hand while the balance form shows it:
+// the balance is refused, not written over the edit, and done once read again.
+TEST_F(Salvataggi, ANoteEditedByAnotherHandIsNeverWrittenOverByTheBalance) {
+    dati_saldi(b);
+    Righe prenotazioni = b.leggi(dati("prenotazioni2026.dat"));
+    auto campi = plat::split(prenotazioni[0], "*");
+    campi[pren::nota] = "2";
+    prenotazioni[0] = plat::join(campi, "*");
+    b.scrivi(dati("prenotazioni2026.dat"), prenotazioni);
+    b.scrivi(dati("noteaff2026.dat"), {b.leggi(dati("noteaff2026.dat"))[0], "CULLA*1*0010"});
+    b.riavvia();
+    pagamento(b.app(), "");
+    b.scrivi(dati("noteaff2026.dat"),
+             {b.leggi(dati("noteaff2026.dat"))[0], "CULLA E LETTINO*1*0010"});
+    const std::string saldi = b.byte(dati("saldi2026.dat"));
+    b.nuovi_messaggi();
+    clic(b, "saldoaff", "Command1");
+    EXPECT_TRUE(contiene(b.nuovi_messaggi(), "noteaff2026.dat E' STATO MODIFICATO FUORI"));
+    EXPECT_EQ(b.byte(dati("saldi2026.dat")), saldi);
+    EXPECT_EQ(b.leggi(dati("noteaff2026.dat"))[1], "CULLA E LETTINO*1*0010");
+    clic(b, "saldoaff", "Command1");
+    EXPECT_TRUE(b.leggi(dati("noteaff2026.dat"))[1].starts_with("CULLA E LETTINO - SALDATO IL"));
+    EXPECT_EQ(regole_violate(b), Righe{});
+}
+
 // A record written before the renames carried their checksums is finished
 // as it was: a rename whose temporary file is gone was done.
 TEST_F(Salvataggi, ARecordWithoutChecksumsIsFinishedAsBefore) {
