@@ -183,20 +183,32 @@ bool read_all(const std::string& path, std::string& out, struct stat* info = nul
     return true;
 }
 
-// A new file holding `bytes`, on disk before it is used. A copy takes the
-// source's permissions and time.
-bool write_temporary(const std::string& temp, std::string_view bytes, const struct stat* like) {
-    const int fd = open_file(temp, O_WRONLY | O_CREAT | O_EXCL, 0666);
+// A new file holding `bytes`, on disk before it is used. `like`: the file
+// whose permissions it takes (the register a rewrite replaces, the source of
+// a copy), before a byte is written, so that a register only its owner may
+// read never lies open to others meanwhile; `times`: a copy takes the
+// source's time besides.
+bool write_temporary(const std::string& temp, std::string_view bytes, const struct stat* like,
+                     bool times = false) {
+    const int fd = open_file(temp, O_WRONLY | O_CREAT | O_EXCL, like ? 0600 : 0666);
     if (fd < 0) return false;
-    bool ok = write_all(fd, temp, bytes);
-    if (ok && like) {
-        const timespec times[2] = {like->st_atim, like->st_mtim};
-        ok = ::fchmod(fd, like->st_mode & 07777) == 0 && ::futimens(fd, times) == 0;
+    bool ok = !like || ::fchmod(fd, like->st_mode & 07777) == 0;
+    ok = ok && write_all(fd, temp, bytes);
+    if (ok && like && times) {
+        const timespec at[2] = {like->st_atim, like->st_mtim};
+        ok = ::futimens(fd, at) == 0;
     }
     ok = ok && sync_file(fd, temp);
     ok = close_file(fd, temp) && ok;
     if (!ok) ::unlink(temp.c_str());
     return ok;
+}
+
+// A register the program does not rewrite: a symbolic link (its file lies
+// elsewhere, and a rename would put a plain file in the link's place) or a
+// file nobody may write (made read-only by the agency). `st`: its `lstat`.
+bool refused(const struct stat& st) {
+    return S_ISLNK(st.st_mode) || (S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0);
 }
 
 std::uint64_t checksum(std::string_view text) {
@@ -679,10 +691,13 @@ Outcome rewrite_bytes(const std::string& path, const std::string& data) {
     }
     if (const AsFound found = found_as_read(path); found != AsFound::as_read)
         return found == AsFound::changed ? Outcome::changed : Outcome::unread;
+    const bool exists = ::lstat(path.c_str(), &st) == 0;
+    if (exists && refused(st)) return Outcome::refused;
     const std::string temp = temporary_name_for(path);
     // On disk before the rename, so that a crash leaves the old or the new
-    // register, never an empty one.
-    if (!write_temporary(temp, data, nullptr)) return Outcome::not_written;
+    // register, never an empty one; with the register's own permissions.
+    if (!write_temporary(temp, data, exists && S_ISREG(st.st_mode) ? &st : nullptr))
+        return Outcome::not_written;
     const Outcome put = put_in_place(temp, path);
     if (put == Outcome::written || put == Outcome::written_unsynced)
         remember_written(path, data, true);
@@ -717,6 +732,8 @@ bool append_line(const std::string& path, std::string_view line, Outcome* outcom
     // The line goes after what the program read, never after another hand's.
     if (const AsFound found = found_as_read(path); found != AsFound::as_read)
         return stands(found == AsFound::changed ? Outcome::changed : Outcome::unread, outcome);
+    if (struct stat was{}; ::lstat(path.c_str(), &was) == 0 && refused(was))
+        return stands(Outcome::refused, outcome);
     const int fd = open_file(path, O_RDWR | O_APPEND | O_CREAT, 0666);
     if (fd < 0) return false;
 
@@ -897,15 +914,23 @@ SaveUnit::Result SaveUnit::commit(std::string* failed) {
     for (const std::string& path : order_) {
         File& f = files_[path];
         struct stat now {};
-        if (::lstat(path.c_str(), &now) == 0 && !S_ISREG(now.st_mode)) return not_written(path);
-        struct stat like {};
+        const bool exists = ::lstat(path.c_str(), &now) == 0;
         const bool copy = !f.copy_source.empty();
+        // A copy replaces a read-only file by intent, never a link.
+        if (exists && (copy ? S_ISLNK(now.st_mode) : refused(now))) {
+            if (failed) *failed = path;
+            remove_temporaries();
+            return Result::refused;
+        }
+        if (exists && !S_ISREG(now.st_mode)) return not_written(path);
+        struct stat like = now;
         if (copy) {
             if (::stat(f.copy_source.c_str(), &like) != 0) return not_written(path);
             if (f.writable) like.st_mode |= S_IWUSR;
         }
         const std::string temp = temporary_name_for(path);
-        if (!write_temporary(temp, f.bytes, copy ? &like : nullptr)) return not_written(path);
+        if (!write_temporary(temp, f.bytes, copy || exists ? &like : nullptr, copy))
+            return not_written(path);
         f.temp = temp;
         renames.push_back({temp, path, f.bytes.size(), checksum(f.bytes)});
     }
@@ -1052,7 +1077,7 @@ bool copy_file_synced(const std::string& source, const std::string& target, bool
     if (!read_all(source, bytes, &like)) return false;
     if (writable) like.st_mode |= S_IWUSR;
     const std::string temp = temporary_name_for(target);
-    if (!write_temporary(temp, bytes, &like)) return false;
+    if (!write_temporary(temp, bytes, &like, true)) return false;
     if (rename_file(temp, target)) return true;
     ::unlink(temp.c_str());
     return false;

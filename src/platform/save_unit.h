@@ -87,6 +87,8 @@ public:
                        // program read of it (see `remember_read`)
         unread,        // nothing written: the program could not read a
                        // register it would rewrite
+        refused,       // nothing written: a register is read-only or a
+                       // symbolic link (a copy replaces a read-only file)
         not_written,   // nothing changed: every file holds its old content
         to_complete,   // the save counts, but some renames failed: the record
                        // stays and `complete_interrupted_save` finishes it

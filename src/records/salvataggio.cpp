@@ -127,6 +127,22 @@ bool esito_scrittura(App& app, const std::string& percorso, plat::Outcome esito,
             non_come_letto(app, percorso, esito, non_fatto);
             app.ricarica_registri({percorso});
             return false;
+        case plat::Outcome::refused: {
+            std::error_code ec;
+            const bool collegamento = std::filesystem::is_symlink(percorso, ec);
+            app.msgbox(collegamento
+                           ? "IL FILE " + percorso +
+                                 " E' UN COLLEGAMENTO A UN FILE IN UN'ALTRA POSIZIONE: IL "
+                                 "PROGRAMMA NON LO RISCRIVE.\rMETTERE AL SUO POSTO IL FILE "
+                                 "STESSO E RIPROVARE.\r" +
+                                 non_fatto
+                           : "IL FILE " + percorso +
+                                 " E' DI SOLA LETTURA: IL PROGRAMMA NON LO MODIFICA.\rTOGLIERE "
+                                 "LA SOLA LETTURA E RIPROVARE.\r" +
+                                 non_fatto,
+                       plat::Buttons::Ok, kTitoloErrore, plat::Icon::Critical);
+            return false;
+        }
         case plat::Outcome::unknown: break;
     }
     app.msgbox("IL DISCO HA SEGNALATO UN ERRORE: NON SI PUO' SAPERE SE IL FILE " + percorso +
@@ -183,6 +199,9 @@ bool Salvataggio::conferma() {
             return non_scritto();
         case plat::SaveUnit::Result::unread:
             non_come_letto(app_, mancato, plat::Outcome::unread, kNonRegistrate);
+            return non_scritto();
+        case plat::SaveUnit::Result::refused:
+            esito_scrittura(app_, mancato, plat::Outcome::refused, kNonRegistrate);
             return non_scritto();
         case plat::SaveUnit::Result::unsynced:
             return esito_scrittura(app_, mancato, plat::Outcome::written_unsynced, "");

@@ -7,6 +7,7 @@
 // its money once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -1418,6 +1419,48 @@ TEST_F(Salvataggi, ANoteEditedByAnotherHandIsNeverWrittenOverByTheBalance) {
     clic(b, "saldoaff", "Command1");
     EXPECT_TRUE(b.leggi(dati("noteaff2026.dat"))[1].starts_with("CULLA E LETTINO - SALDATO IL"));
     EXPECT_EQ(regole_violate(b), Righe{});
+}
+
+// What a save does to the register itself, through a save of several files
+// (the balance's journal) and one of one file (a new client): it keeps the
+// register's permissions; a read-only register and a symbolic link are
+// refused, told, and left as they are.
+TEST_F(Salvataggi, ARewriteKeepsTheRegistersPermissionsAndRefusesAReadOnlyOneOrALink) {
+    using P = fs::perms;
+    const struct {
+        P permessi;
+        bool collegamento;
+        const char* detto;  // nullptr: saved
+    } casi[] = {{P::owner_read | P::owner_write, false, nullptr},
+                {P::owner_read | P::group_read | P::others_read, false, " E' DI SOLA LETTURA"},
+                {P::owner_read | P::owner_write, true, " E' UN COLLEGAMENTO"}};
+    for (const auto& caso : casi)
+        for (const std::string op : {"Saldo", "NuovoCliente"}) {
+            SCOPED_TRACE(op + (caso.detto ? caso.detto : " saved"));
+            test::Banco banco;
+            dati_saldi(banco);
+            const std::string percorso =
+                banco.cartella_dati() + (op == "Saldo" ? "saldi2026.dat" : "clienti.dat");
+            std::string file = percorso;
+            if (caso.collegamento) {
+                file = banco.cartella_programma() + "altrove.dat";
+                fs::rename(percorso, file);
+                fs::create_symlink(file, percorso);
+            }
+            fs::permissions(file, caso.permessi);
+            const std::string prima = banco.byte(file);
+            banco.riavvia();
+            const Operazione& o = *std::find_if(std::begin(kOperazioni), std::end(kOperazioni),
+                                                [&](const Operazione& x) { return x.nome == op; });
+            o.apri(banco);
+            banco.nuovi_messaggi();
+            o.salva(banco);
+            EXPECT_EQ(banco.byte(file) == prima, caso.detto != nullptr);
+            EXPECT_EQ(fs::status(percorso).permissions(), caso.permessi);
+            EXPECT_EQ(fs::is_symlink(percorso), caso.collegamento);
+            EXPECT_TRUE(!caso.detto ||
+                        contiene(banco.nuovi_messaggi(), "IL FILE " + percorso + caso.detto));
+        }
 }
 
 // A record written before the renames carried their checksums is finished

@@ -141,6 +141,7 @@ TEST_F(ArchiviTest, AllYearsAndAllFilesCopyEverythingAlsoUnderARootWithTwoSepara
     b.scrivi(dati("SALVATAGGIO_IN_CORSO.LOG"), {"SALVATAGGIO 1"});
     const std::string provvisorio = "clienti.dat.GA-SALVA-0123456789abcdef-0.tmp";
     b.scrivi(dati(provvisorio), {"ROSSI"});
+    b.scrivi(chiave(provvisorio), {"ROS"});  // left by a copy cut short
     Dest_arch& d = apri<Dest_arch>();
     ASSERT_FALSE(d.File1.state().items.empty());
     EXPECT_EQ(std::count_if(d.File1.state().items.begin(), d.File1.state().items.end(),
