@@ -173,9 +173,9 @@ std::size_t line_count(std::string_view bytes) {
 // read (`detail::read_some`).
 int open_register(const std::string& path, bool& created, int& verdict, bool remembered = false) {
     created = false;
-    verdict = remembered ? detail::file_call("load", path) : 0;
+    verdict = detail::file_call(remembered ? "load" : "read", path);
     if (verdict > 0) {
-        remember_unreadable(path);
+        if (remembered) remember_unreadable(path);
         errno = verdict;
         return -1;
     }

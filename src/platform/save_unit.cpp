@@ -598,6 +598,12 @@ void forget_reads() {
     g_read.clear();
 }
 
+bool read_failed(const std::string& path) {
+    const std::lock_guard lock(g_read_mutex);
+    auto it = g_read.find(key_of(path));
+    return it != g_read.end() && !it->second.readable;
+}
+
 void remember_unreadable(const std::string& path) {
     AsRead a;
     a.readable = false;

@@ -183,6 +183,8 @@ private:
 void remember_read(const std::string& path, std::uint64_t size, const ContentSum& sum,
                    const struct stat& info);
 void remember_unreadable(const std::string& path);
+// The program's last load of the register at `path` failed.
+bool read_failed(const std::string& path);
 // A program that starts (`Runtime`) has read nothing yet.
 void forget_reads();
 

@@ -16,6 +16,28 @@ std::optional<std::vector<std::string>> leggi_righe(const std::string& percorso)
     return plat::read_lines(percorso);
 }
 
+void avvisa_non_letto(App& app, const std::string& percorso) {
+    app.msgbox("IMPOSSIBILE LEGGERE IL FILE " + percorso +
+                   ".\rQUELLO CHE CONTIENE NON PUO' ESSERE MOSTRATO NE' USATO.",
+               plat::Buttons::Ok, "AVVISO ERRORE", plat::Icon::Critical);
+}
+
+std::optional<std::vector<std::string>> leggi_righe_o_avvisa(App& app,
+                                                             const std::string& percorso) {
+    auto righe = leggi_righe(percorso);
+    if (!righe) avvisa_non_letto(app, percorso);
+    return righe;
+}
+
+bool registro_letto(App& app, const std::string& percorso) {
+    if (!plat::read_failed(percorso)) return true;
+    // Read again first: the fault may have passed.
+    app.ricarica_registri({percorso});
+    if (!plat::read_failed(percorso)) return true;
+    avvisa_non_letto(app, percorso);
+    return false;
+}
+
 bool riga_leggibile(std::string_view testo, std::string_view separatore, bool un_campo_basta) {
     if (plat::trimmed(testo).empty()) return false;
     return un_campo_basta || plat::contains(testo, separatore);

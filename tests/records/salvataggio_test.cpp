@@ -1463,6 +1463,49 @@ TEST_F(Salvataggi, ARewriteKeepsTheRegistersPermissionsAndRefusesAReadOnlyOneOrA
         }
 }
 
+// A form whose register cannot be read (every read of it fails) says so,
+// never what an empty register would make it say.
+TEST_F(Salvataggi, AFormWhoseRegisterCannotBeReadSaysSo) {
+    const struct {
+        const char* file;
+        std::function<void(App&)> apri;
+        const char* sbagliato;
+    } casi[] = {
+        {"saldi2026.dat",
+         [](App& app) {
+             mostra(app, "RESTCAUZ");
+             app.pick(app.campo("RESTCAUZ", "NRICH"), 1);
+             app.leave(app.campo("RESTCAUZ", "NRICH"));
+             app.double_click(app.campo("RESTCAUZ", "Text3"));
+         },
+         "NESSUNA CAUZIONE"},
+        {"periodi2026.ind", [](App& app) { apri_scheda(app, false); }, nullptr},
+        {"prenotazioni2026.dat",
+         [](App& app) {
+             mostra(app, "NotaPrenot");
+             app.click(app.campo("NotaPrenot", "SALVA"));
+         },
+         "SCEGLIERE PRIMA"},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.file);
+        test::Banco banco;
+        dati_anagrafiche(banco);
+        banco.riavvia();
+        const std::string percorso = banco.cartella_dati() + caso.file;
+        plat::set_file_call_hook([&](std::string_view call, const std::string& p) {
+            return (call == "load" || call == "read") && p == percorso ? EIO : 0;
+        });
+        banco.app().run([&] { banco.app().ricarica_registri({percorso}); });
+        caso.apri(banco.app());
+        plat::set_file_call_hook({});
+        const Righe detto = banco.nuovi_messaggi();
+        EXPECT_TRUE(contiene(detto, "IMPOSSIBILE LEGGERE IL FILE " + percorso))
+            << ::testing::PrintToString(detto);
+        EXPECT_FALSE(caso.sbagliato && contiene(detto, caso.sbagliato));
+    }
+}
+
 // A record written before the renames carried their checksums is finished
 // as it was: a rename whose temporary file is gone was done.
 TEST_F(Salvataggi, ARecordWithoutChecksumsIsFinishedAsBefore) {
