@@ -848,14 +848,14 @@ protected:
         int chiamate = 0;
         if (guasto.errore != 0) {
             bool scritto = false;
-            plat::set_file_call_hook([&](std::string_view call, const std::string&) {
+            plat::set_file_call_hook([&](std::string_view call, const std::string& percorso) {
                 if (guasto.letture) {
                     scritto = scritto || call == "write" || call == "rename";
                     if (scritto || (call != "read" && call != "load")) return 0;
                 } else if (call == "load") {
                     return 0;  // a register that cannot be read: below
                 }
-                ++chiamate;
+                if (++chiamate == n) non_letto = fs::path(percorso).filename().string();
                 return chiamate == n || (guasto.sempre && chiamate > n) ? guasto.errore : 0;
             });
             op().salva(b);
@@ -877,6 +877,7 @@ protected:
     }
 
     test::Banco b;
+    std::string non_letto;  // the file whose read failed
 };
 
 class SalvataggioInterrotto : public Banchi<std::tuple<Operazione, Guasto>> {
@@ -909,6 +910,9 @@ TEST_P(SalvataggioInterrotto, AtEveryFileCallTheRegistersAreAllOldOrAllNewAndARe
                 EXPECT_EQ(contiene(subito, "NON RIPETERE"), da_completare)
                     << ::testing::PrintToString(subito);
                 EXPECT_FALSE(subito.empty());
+                // A read that failed is named.
+                EXPECT_TRUE(!std::get<1>(GetParam()).letture || contiene(subito, non_letto))
+                    << non_letto << ::testing::PrintToString(subito);
             }
             EXPECT_FALSE(ora != vecchio && dice(subito, kNonFatte))
                 << ::testing::PrintToString(subito) << " " << differenze(ora, vecchio);
