@@ -64,7 +64,12 @@ std::string data_breve(const std::string& testo) {
 // listing (they do not change while the list is built).
 class Registri {
 public:
-    explicit Registri(const Stato& s) {
+    explicit Registri(App& app) {
+        const Stato& s = app.s;
+        // A register that cannot be read is told, never listed as empty.
+        auto leggi = [&app](const std::string& percorso) {
+            return leggi_righe_o_avvisa(app, percorso).value_or(std::vector<std::string>{});
+        };
         for (const std::string& riga : leggi(s.percorso_appartamenti)) {
             // A blank line holds no apartment.
             if (plat::trimmed(riga).empty()) continue;
@@ -104,10 +109,6 @@ public:
     }
 
 private:
-    static std::vector<std::string> leggi(const std::string& percorso) {
-        return leggi_righe(percorso).value_or(std::vector<std::string>{});
-    }
-
     std::vector<Campi_> appartamenti_, proprietari_, prenotazioni_;
 };
 
@@ -162,7 +163,7 @@ void VEDISALDI::Command1_Click() {
     const std::string codice_scelto = s.proprietari.valido(record)
                                           ? plat::trim(s.proprietari[record][proprietario::codice])
                                           : std::string();
-    const Registri registri(s);
+    const Registri registri(app);
     Tabella<RigaSpesa>& spese = tabella_spese(app);
 
     const long n = std::min<long>(app.conta(kContaMovimenti), s.movimenti.capacita());

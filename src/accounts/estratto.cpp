@@ -28,15 +28,16 @@ enum class Tipo { acconto, restituzione, saldo, versamento, spesa };
 // reads.
 class Righe {
 public:
-    explicit Righe(const std::string& percorso) {
+    Righe(App& app, const std::string& percorso) {
         const bool letto = plat::read_lines_each(percorso, [&](std::string_view r) {
             testo_ += r;
             fine_.push_back(testo_.size());
             return true;
         });
-        if (!letto) {  // nothing to trust: read as empty
+        if (!letto) {  // nothing to trust: told, and read as empty
             testo_.clear();
             fine_.clear();
+            avvisa_non_letto(app, percorso);
         }
     }
     std::size_t size() const { return fine_.size(); }
@@ -80,7 +81,8 @@ std::string_view campo(std::string_view riga, std::size_t j) {
 class Registro {
 public:
     template <class Tiene>
-    Registro(const std::string& percorso, std::size_t j, Tiene tiene) : righe_(percorso) {
+    Registro(App& app, const std::string& percorso, std::size_t j, Tiene tiene)
+        : righe_(app, percorso) {
         const auto codice = [&](std::size_t i) -> std::optional<double> {
             if (plat::trimmed(righe_[i]).empty()) return std::nullopt;
             // A blank field is no code: an unknown code must not pick the
@@ -121,7 +123,7 @@ private:
 // when the file ends before it (a blank line holds none).
 class Periodi {
 public:
-    explicit Periodi(const std::string& percorso) : righe_(percorso) {}
+    Periodi(App& app, const std::string& percorso) : righe_(app, percorso) {}
     std::pair<std::string, std::string> operator()(long n) const {
         if (n < 1 || n > static_cast<long>(righe_.size())) return {};
         const Pezzi c = plat::split(righe_[static_cast<std::size_t>(n - 1)], "*");
@@ -238,13 +240,13 @@ SommeEstratto estratto_conto_proprietario(App& app, const std::string& nome_scel
                (codice_scelto.empty() ||
                 stesso_codice(std::string(campo(p, proprietario::codice)), codice_scelto));
     };
-    const Registro proprietari(s.percorso_proprietari, proprietario::codice, del_proprietario);
+    const Registro proprietari(app, s.percorso_proprietari, proprietario::codice, del_proprietario);
     const Registro appartamenti(
-        s.percorso_appartamenti, appartamento::codice, [&](std::string_view a) {
+        app, s.percorso_appartamenti, appartamento::codice, [&](std::string_view a) {
             return proprietari.cerca(plat::trim(campo(a, appartamento::codice_proprietario)))
                 .has_value();
         });
-    const Periodi periodo(s.percorso_prenotazioni);
+    const Periodi periodo(app, s.percorso_prenotazioni);
     Tabella<RigaSpesa>& tabella = tabella_spese(app);
 
     const long n = std::clamp<long>(app.conta(kContaMovimenti), 0, s.movimenti.capacita());

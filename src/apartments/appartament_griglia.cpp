@@ -7,6 +7,7 @@
 #include "platform/number.h"
 #include "platform/text.h"
 #include "records/anni_vicini.h"
+#include "records/archivio.h"
 #include "records/periodi.h"
 
 namespace ga {
@@ -77,6 +78,9 @@ void appartament::azzera_contatore() {
 
 void appartament::vedi_periodi() {
     date_rifiutate_.clear();
+    // A periods file that could not be read shows no period: told, not
+    // shown as an apartment without periods.
+    if (!registro_letto(app, s.percorso_periodi)) return;
     for (int r = 1; r <= kRighe; ++r) spunta(r).set_enabled(true);
     const long n = std::clamp<long>(val(Text26.text()), 0, s.periodi.capacita());
 

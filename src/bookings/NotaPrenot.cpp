@@ -157,7 +157,9 @@ void NotaPrenot::NRICH_Validate() {
 }
 
 void NotaPrenot::SALVA_Click() {
-    // Without a booking of the file there is nothing the note could belong to.
+    // Without a booking of the file there is nothing the note could belong to;
+    // a bookings file that could not be read is told as such.
+    if (!registro_letto(app, s.percorso_prenotazioni)) return;
     const long k = plat::leading_int(Text1.text());
     if (k < 1 || k > app.conta(kContaPrenotazioni) || !s.prenotazioni.valido(k) ||
         s.prenotazioni[static_cast<int>(k)].campo[pren::appartamento].empty() ||

@@ -77,7 +77,7 @@ int prenotazione_richiesta(App& app) {
 std::string data_prenotazione(App& app, const RigaPrenotazione& p) {
     const std::string& percorso = app.s.percorso_saldi;
     if (percorso.empty() || !plat::file_exists(percorso)) return "";
-    const auto righe = plat::read_lines(percorso);
+    const auto righe = leggi_righe_o_avvisa(app, percorso);
     if (!righe) return "";
     for (const std::string& riga : *righe) {
         const auto c = plat::split(riga, "*");

@@ -169,12 +169,14 @@ std::size_t line_count(std::string_view bytes) {
 // then true, and no descriptor). -1 when it can neither be read nor made.
 // `remembered`: the read is what the program knows of the register (see
 // `plat::remember_read`); a register that cannot be opened is remembered
-// as unreadable, a missing one as empty.
-int open_register(const std::string& path, bool& created, bool remembered = false) {
+// as unreadable, a missing one as empty. `verdict`: the test's hand on the
+// read (`detail::read_some`).
+int open_register(const std::string& path, bool& created, int& verdict, bool remembered = false) {
     created = false;
-    if (const int err = remembered ? detail::file_call("load", path) : 0) {
-        remember_unreadable(path);
-        errno = err;
+    verdict = detail::file_call(remembered ? "load" : "read", path);
+    if (verdict > 0) {
+        if (remembered) remember_unreadable(path);
+        errno = verdict;
         return -1;
     }
     const int fd = open_retry(path.c_str(), O_RDONLY);
@@ -201,7 +203,8 @@ bool read_all_lines(const std::string& path, const std::function<void(std::size_
             return true;
         }
     bool created = false;
-    const int fd = open_register(path, created, true);
+    int verdict = 0;
+    const int fd = open_register(path, created, verdict, true);
     if (fd < 0) {
         if (created) count(0);
         return created;
@@ -240,10 +243,12 @@ bool read_all_lines(const std::string& path, const std::function<void(std::size_
     std::size_t held = 0;
     for (;;) {
         if (block.size == held) block.grow(held * 2 + 65536, held);
-        const ssize_t n = ::read(fd, block.data + held, block.size - held);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);  // a directory, an I/O error: no lines to trust
+        const long n =
+            detail::read_some(fd, block.data + held, block.size - held, held, expected, verdict);
+        // A directory, an I/O error, a read that ends before the file does:
+        // no lines to trust.
+        if (n < 0 || (n == 0 && held < expected)) {
+            ::close(fd);
             remember_unreadable(path);
             return false;
         }
@@ -271,7 +276,8 @@ bool read_lines_each(const std::string& path, const std::function<bool(std::stri
             return true;
         }
     bool created = false;
-    const int fd = open_register(path, created, remembered);
+    int verdict = 0;
+    const int fd = open_register(path, created, verdict, remembered);
     if (fd < 0) return created;
     ContentSum sum;
     std::uint64_t got = 0;  // bytes, for a remembered read
@@ -288,7 +294,8 @@ bool read_lines_each(const std::string& path, const std::function<bool(std::stri
     std::size_t size = std::clamp<std::size_t>(expected + 1, 4096, kBlock);
     auto buffer = std::make_unique_for_overwrite<char[]>(size);
     std::string text;
-    std::size_t held = 0;  // bytes of `buffer` read and not yet handed on
+    std::size_t held = 0;   // bytes of `buffer` read and not yet handed on
+    std::size_t total = 0;  // bytes read in all
     for (;;) {
         if (held == size) {  // one line longer than the block
             auto bigger = std::make_unique_for_overwrite<char[]>(size * 2);
@@ -296,14 +303,17 @@ bool read_lines_each(const std::string& path, const std::function<bool(std::stri
             buffer = std::move(bigger);
             size *= 2;
         }
-        const ssize_t n = ::read(fd, buffer.get() + held, size - held);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);  // a directory, an I/O error: no lines to trust
+        const long n =
+            detail::read_some(fd, buffer.get() + held, size - held, total, expected, verdict);
+        // A directory, an I/O error, a read that ends before the file does:
+        // no lines to trust.
+        if (n < 0 || (n == 0 && total < expected)) {
+            ::close(fd);
             if (remembered) remember_unreadable(path);
             return false;
         }
         if (n == 0) break;
+        total += static_cast<std::size_t>(n);
         if (remembered) {
             sum.add(std::string_view(buffer.get() + held, static_cast<std::size_t>(n)));
             got += static_cast<std::uint64_t>(n);

@@ -53,6 +53,9 @@ enum class Outcome {
     changed,           // not written: the file is no longer what the program read of
                        // it (plat::remember_read)
     unread,            // not written: the program could not read the file before
+    refused,           // not written: the file is read-only, or a symbolic link (a
+                       // rewrite keeps a file's permissions and never replaces a
+                       // link by a plain file)
 };
 
 // Replaces the file with these lines, each ended by CR LF. The lines go to a

@@ -1,5 +1,6 @@
 #include "platform/save_unit.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
@@ -83,6 +84,10 @@ std::string record_in(const std::string& folder) {
     return (fs::path(folder) / std::string(kSaveRecordName)).string();
 }
 
+std::string record_in_folder_set_aside(const std::string& folder) {
+    return (fs::path(folder) / std::string(kSetAsideRecordName)).string();
+}
+
 // --- file calls, each open to the test's hand ------------------------------------
 
 bool fail_with(int err) {
@@ -139,10 +144,16 @@ bool unlink_file(const std::string& path) {
     return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
-// The whole file, raw; "" for a missing one. False when it cannot be read.
+// The whole file, raw; "" for a missing one. False when it cannot be read,
+// also when the read fails or ends before the size the file had when it was
+// opened: a file's first part is never taken for all of it.
 bool read_all(const std::string& path, std::string& out, struct stat* info = nullptr) {
     out.clear();
-    const int fd = open_file(path, O_RDONLY);
+    const int verdict = detail::file_call("read", path);
+    int fd = -1;
+    if (verdict > 0) errno = verdict;
+    else
+        fd = open_file(path, O_RDONLY);
     if (fd < 0) return errno == ENOENT && !info;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -150,37 +161,54 @@ bool read_all(const std::string& path, std::string& out, struct stat* info = nul
         return false;
     }
     if (info) *info = st;
-    if (const int err = detail::file_call("read", path)) {
-        ::close(fd);
-        return fail_with(err);
-    }
     out.resize(static_cast<std::size_t>(st.st_size));
     std::size_t got = 0;
     while (got < out.size()) {
-        const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
+        const long n =
+            detail::read_some(fd, out.data() + got, out.size() - got, got, out.size(), verdict);
+        if (n < 0) {
+            const int err = errno;
+            ::close(fd);
+            out.clear();
+            return fail_with(err);
+        }
+        if (n == 0) break;
         got += static_cast<std::size_t>(n);
     }
-    out.resize(got);
     ::close(fd);
+    if (got < out.size()) {
+        out.clear();
+        return fail_with(EIO);
+    }
     return true;
 }
 
-// A new file holding `bytes`, on disk before it is used. A copy takes the
-// source's permissions and time.
-bool write_temporary(const std::string& temp, std::string_view bytes, const struct stat* like) {
-    const int fd = open_file(temp, O_WRONLY | O_CREAT | O_EXCL, 0666);
+// A new file holding `bytes`, on disk before it is used. `like`: the file
+// whose permissions it takes (the register a rewrite replaces, the source of
+// a copy), before a byte is written, so that a register only its owner may
+// read never lies open to others meanwhile; `times`: a copy takes the
+// source's time besides.
+bool write_temporary(const std::string& temp, std::string_view bytes, const struct stat* like,
+                     bool times = false) {
+    const int fd = open_file(temp, O_WRONLY | O_CREAT | O_EXCL, like ? 0600 : 0666);
     if (fd < 0) return false;
-    bool ok = write_all(fd, temp, bytes);
-    if (ok && like) {
-        const timespec times[2] = {like->st_atim, like->st_mtim};
-        ok = ::fchmod(fd, like->st_mode & 07777) == 0 && ::futimens(fd, times) == 0;
+    bool ok = !like || ::fchmod(fd, like->st_mode & 07777) == 0;
+    ok = ok && write_all(fd, temp, bytes);
+    if (ok && like && times) {
+        const timespec at[2] = {like->st_atim, like->st_mtim};
+        ok = ::futimens(fd, at) == 0;
     }
     ok = ok && sync_file(fd, temp);
     ok = close_file(fd, temp) && ok;
     if (!ok) ::unlink(temp.c_str());
     return ok;
+}
+
+// A register the program does not rewrite: a symbolic link (its file lies
+// elsewhere, and a rename would put a plain file in the link's place) or a
+// file nobody may write (made read-only by the agency). `st`: its `lstat`.
+bool refused(const struct stat& st) {
+    return S_ISLNK(st.st_mode) || (S_ISREG(st.st_mode) && (st.st_mode & 0222) == 0);
 }
 
 std::uint64_t checksum(std::string_view text) {
@@ -509,6 +537,22 @@ int file_call(std::string_view call, const std::string& path) {
     return g_hook ? g_hook(call, path) : 0;
 }
 
+long read_some(int fd, char* into, std::size_t n, std::size_t at, std::size_t size, int verdict) {
+    if (verdict == kReadBreaksOff || verdict == kReadEndsEarly) {
+        const std::size_t half = size / 2;
+        if (at >= half) {
+            if (verdict == kReadEndsEarly) return 0;
+            errno = EIO;
+            return -1;
+        }
+        n = std::min(n, half - at);
+    }
+    for (;;) {
+        const ssize_t got = ::read(fd, into, n);
+        if (got >= 0 || errno != EINTR) return static_cast<long>(got);
+    }
+}
+
 bool sync_folder(const std::string& folder) {
     const int fd = open_file(folder, O_RDONLY | O_DIRECTORY);
     if (fd < 0) return false;
@@ -554,6 +598,12 @@ void forget_reads() {
     g_read.clear();
 }
 
+bool read_failed(const std::string& path) {
+    const std::lock_guard lock(g_read_mutex);
+    auto it = g_read.find(key_of(path));
+    return it != g_read.end() && !it->second.readable;
+}
+
 void remember_unreadable(const std::string& path) {
     AsRead a;
     a.readable = false;
@@ -561,7 +611,8 @@ void remember_unreadable(const std::string& path) {
 }
 
 bool is_program_work_file(std::string_view name) {
-    return is_lock_file(name) || iequals(name, kSaveRecordName) || is_temporary(name);
+    return is_lock_file(name) || iequals(name, kSaveRecordName) ||
+           iequals(name, kSetAsideRecordName) || is_temporary(name);
 }
 
 std::string temporary_name_for(const std::string& path) {
@@ -646,10 +697,13 @@ Outcome rewrite_bytes(const std::string& path, const std::string& data) {
     }
     if (const AsFound found = found_as_read(path); found != AsFound::as_read)
         return found == AsFound::changed ? Outcome::changed : Outcome::unread;
+    const bool exists = ::lstat(path.c_str(), &st) == 0;
+    if (exists && refused(st)) return Outcome::refused;
     const std::string temp = temporary_name_for(path);
     // On disk before the rename, so that a crash leaves the old or the new
-    // register, never an empty one.
-    if (!write_temporary(temp, data, nullptr)) return Outcome::not_written;
+    // register, never an empty one; with the register's own permissions.
+    if (!write_temporary(temp, data, exists && S_ISREG(st.st_mode) ? &st : nullptr))
+        return Outcome::not_written;
     const Outcome put = put_in_place(temp, path);
     if (put == Outcome::written || put == Outcome::written_unsynced)
         remember_written(path, data, true);
@@ -684,6 +738,8 @@ bool append_line(const std::string& path, std::string_view line, Outcome* outcom
     // The line goes after what the program read, never after another hand's.
     if (const AsFound found = found_as_read(path); found != AsFound::as_read)
         return stands(found == AsFound::changed ? Outcome::changed : Outcome::unread, outcome);
+    if (struct stat was{}; ::lstat(path.c_str(), &was) == 0 && refused(was))
+        return stands(Outcome::refused, outcome);
     const int fd = open_file(path, O_RDWR | O_APPEND | O_CREAT, 0666);
     if (fd < 0) return false;
 
@@ -864,15 +920,23 @@ SaveUnit::Result SaveUnit::commit(std::string* failed) {
     for (const std::string& path : order_) {
         File& f = files_[path];
         struct stat now {};
-        if (::lstat(path.c_str(), &now) == 0 && !S_ISREG(now.st_mode)) return not_written(path);
-        struct stat like {};
+        const bool exists = ::lstat(path.c_str(), &now) == 0;
         const bool copy = !f.copy_source.empty();
+        // A copy replaces a read-only file by intent, never a link.
+        if (exists && (copy ? S_ISLNK(now.st_mode) : refused(now))) {
+            if (failed) *failed = path;
+            remove_temporaries();
+            return Result::refused;
+        }
+        if (exists && !S_ISREG(now.st_mode)) return not_written(path);
+        struct stat like = now;
         if (copy) {
             if (::stat(f.copy_source.c_str(), &like) != 0) return not_written(path);
             if (f.writable) like.st_mode |= S_IWUSR;
         }
         const std::string temp = temporary_name_for(path);
-        if (!write_temporary(temp, f.bytes, copy ? &like : nullptr)) return not_written(path);
+        if (!write_temporary(temp, f.bytes, copy || exists ? &like : nullptr, copy))
+            return not_written(path);
         f.temp = temp;
         renames.push_back({temp, path, f.bytes.size(), checksum(f.bytes)});
     }
@@ -890,10 +954,10 @@ SaveUnit::Result SaveUnit::commit(std::string* failed) {
     }
 
     // The temporary files' names must outlast a power cut before the record
-    // that names them does.
+    // that names them does: the record's own folder too, as one sync after
+    // both names were made would keep them in no set order.
     for (const std::string& f : folders)
-        if (key_of(f) != key_of(folder_of(record)) && !detail::sync_folder(f))
-            return not_written(order_[0]);
+        if (!detail::sync_folder(f)) return not_written(order_[0]);
     const std::string record_temp = temporary_name_for(record);
     if (!write_temporary(record_temp, record_text(record_folder_, renames), nullptr))
         return not_written(record);
@@ -956,6 +1020,24 @@ Recovery complete_interrupted_save(const std::string& folder, std::string* faile
     }
     if (renamed)
         for (const Rename& x : r.renames) renamed->push_back(x.path);
+    // A temporary file gone while its register still holds its old content
+    // is a rename never done; with no rename done at all, the save never
+    // reached the disk whole (a power cut before its names did): nothing of
+    // it is renamed, and its record is set aside.
+    bool lost = false, done = false;
+    for (const Rename& x : r.renames) {
+        struct stat t {};
+        if (!x.checked || ::lstat(x.temp.c_str(), &t) == 0 || errno != ENOENT) continue;
+        std::string now;
+        if (!read_all(x.path, now)) return stays(Recovery::failed, x.path);
+        (now.size() == x.size && checksum(now) == x.sum ? done : lost) = true;
+    }
+    if (lost && !done) {
+        if (!rename_file(record, record_in_folder_set_aside(folder)))
+            return stays(Recovery::failed, record);
+        detail::sync_folder(folder_of(record));
+        return Recovery::set_aside;
+    }
     std::string missing;
     bool renamed_now = false;
     if (!do_renames(r.renames, &missing, &renamed_now)) return stays(Recovery::failed, missing);
@@ -1001,7 +1083,7 @@ bool copy_file_synced(const std::string& source, const std::string& target, bool
     if (!read_all(source, bytes, &like)) return false;
     if (writable) like.st_mode |= S_IWUSR;
     const std::string temp = temporary_name_for(target);
-    if (!write_temporary(temp, bytes, &like)) return false;
+    if (!write_temporary(temp, bytes, &like, true)) return false;
     if (rename_file(temp, target)) return true;
     ::unlink(temp.c_str());
     return false;

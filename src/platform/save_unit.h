@@ -39,6 +39,8 @@ namespace plat {
 // lock file, it is the program's own: never a register, never copied or
 // restored, not shown by the file lists.
 inline constexpr std::string_view kSaveRecordName = "SALVATAGGIO_IN_CORSO.LOG";
+// A record set aside at a start: its save never reached the disk whole.
+inline constexpr std::string_view kSetAsideRecordName = "SALVATAGGIO_NON_REGISTRATO.LOG";
 
 // A file of the program's own making in a register folder: a lock file, the
 // redo record, or a temporary file of a save
@@ -85,6 +87,8 @@ public:
                        // program read of it (see `remember_read`)
         unread,        // nothing written: the program could not read a
                        // register it would rewrite
+        refused,       // nothing written: a register is read-only or a
+                       // symbolic link (a copy replaces a read-only file)
         not_written,   // nothing changed: every file holds its old content
         to_complete,   // the save counts, but some renames failed: the record
                        // stays and `complete_interrupted_save` finishes it
@@ -131,6 +135,10 @@ enum class Recovery {
     cleared,    // a record whose renames were all done already (its removal
                 // had failed, or a crash came just before it): removed
     discarded,  // a record that was never whole: the save did not count
+    set_aside,  // a record naming a temporary file lost before any rename was
+                // done (a power cut before the disk had its name): the save
+                // did not count, every register is old, the record is kept
+                // under `kSetAsideRecordName` and its temporary files go
     failed,     // a file could not be written or read: the record stays,
                 // with every temporary file it names
     foreign,    // a whole record this version cannot read (a newer one
@@ -175,6 +183,8 @@ private:
 void remember_read(const std::string& path, std::uint64_t size, const ContentSum& sum,
                    const struct stat& info);
 void remember_unreadable(const std::string& path);
+// The program's last load of the register at `path` failed.
+bool read_failed(const std::string& path);
 // A program that starts (`Runtime`) has read nothing yet.
 void forget_reads();
 
@@ -184,12 +194,18 @@ void forget_reads();
 bool copy_file_synced(const std::string& source, const std::string& target, bool writable);
 
 // A test's hand on every file call of a write: called before each (`call` is
-// "open", "write", "fsync", "close", "rename", "unlink", "read", "link"...,
-// "load" for a register's read that its next write is checked against), it may
-// stop the process there, or return an errno for the call to fail with (0:
-// the call goes ahead). Empty: no hand.
+// "open", "write", "fsync", "close", "rename", "unlink", "link"..., "read"
+// before a file is read whole, "load" before a register's read that its next
+// write is checked against), it may stop the process there, or return an
+// errno for the call to fail with (0: the call goes ahead). A read's errno
+// fails its open; `kReadBreaksOff` and `kReadEndsEarly` let the open go
+// ahead and cut the read after half the file. Empty: no hand.
 using FileCallHook = std::function<int(std::string_view call, const std::string& path)>;
 void set_file_call_hook(FileCallHook hook);
+// The read fails with EIO after half the file (a disk that breaks off).
+inline constexpr int kReadBreaksOff = -1;
+// The read ends after half the file, as if the file ended there.
+inline constexpr int kReadEndsEarly = -2;
 
 // Holds `folder`'s save lock for as long as it lives, for work that is no
 // save of ours but must not meet another program's (an archive copied into
@@ -219,6 +235,11 @@ namespace detail {
 int file_call(std::string_view call, const std::string& path);
 // Makes a rename in `folder` lasting (fsync of the folder).
 bool sync_folder(const std::string& folder);
+// One read of a file read whole (EINTR retried), `at` bytes of it read
+// already, as the hook's `verdict` for the file's read has it (see
+// `kReadBreaksOff`). The caller takes a file that ends before the `size`
+// its `fstat` gave for one that could not be read.
+long read_some(int fd, char* into, std::size_t n, std::size_t at, std::size_t size, int verdict);
 }  // namespace detail
 
 }  // namespace plat

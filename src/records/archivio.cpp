@@ -16,6 +16,28 @@ std::optional<std::vector<std::string>> leggi_righe(const std::string& percorso)
     return plat::read_lines(percorso);
 }
 
+void avvisa_non_letto(App& app, const std::string& percorso) {
+    app.msgbox("IMPOSSIBILE LEGGERE IL FILE " + percorso +
+                   ".\rQUELLO CHE CONTIENE NON PUO' ESSERE MOSTRATO NE' USATO.",
+               plat::Buttons::Ok, "AVVISO ERRORE", plat::Icon::Critical);
+}
+
+std::optional<std::vector<std::string>> leggi_righe_o_avvisa(App& app,
+                                                             const std::string& percorso) {
+    auto righe = leggi_righe(percorso);
+    if (!righe) avvisa_non_letto(app, percorso);
+    return righe;
+}
+
+bool registro_letto(App& app, const std::string& percorso) {
+    if (!plat::read_failed(percorso)) return true;
+    // Read again first: the fault may have passed.
+    app.ricarica_registri({percorso});
+    if (!plat::read_failed(percorso)) return true;
+    avvisa_non_letto(app, percorso);
+    return false;
+}
+
 bool riga_leggibile(std::string_view testo, std::string_view separatore, bool un_campo_basta) {
     if (plat::trimmed(testo).empty()) return false;
     return un_campo_basta || plat::contains(testo, separatore);
@@ -116,6 +138,8 @@ bool aggiungi_riga(App& app, const std::string& percorso, std::string_view riga)
     plat::Outcome esito = plat::Outcome::not_written;
     if (unita) {
         if (unita->append(percorso, riga)) return true;
+        // The register could not be read whole: the line has nothing to go after.
+        esito = plat::Outcome::unread;
     } else {
         plat::append_line(percorso, riga, &esito);
     }

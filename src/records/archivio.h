@@ -33,6 +33,15 @@ std::string campo_di(const std::vector<std::string>& campi, std::size_t j);
 // Lines of a register; a missing file is created empty. nullopt when the
 // file can neither be read nor created.
 std::optional<std::vector<std::string>> leggi_righe(const std::string& percorso);
+// Tells the user "IMPOSSIBILE LEGGERE IL FILE ...".
+void avvisa_non_letto(App& app, const std::string& percorso);
+// The same, the user told "IMPOSSIBILE LEGGERE IL FILE ..." when it cannot
+// be read whole: what a form would show of it is then nothing it holds.
+std::optional<std::vector<std::string>> leggi_righe_o_avvisa(App& app, const std::string& percorso);
+// False, the user told the same, when the program's last load of the
+// register failed and a load now fails again: its table is empty, not the
+// register.
+bool registro_letto(App& app, const std::string& percorso);
 
 // Whether the program can read a line of a register as a record: a blank
 // line never is, nor (where a record needs more than one field) a line

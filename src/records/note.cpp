@@ -7,6 +7,7 @@
 #include "platform/text.h"
 #include "records/archivio.h"
 #include "records/caselle.h"
+#include "records/salvataggio.h"
 
 namespace ga {
 
@@ -110,12 +111,30 @@ bool aggiungi_nota(App& app) {
 bool registra_note(App& app) {
     Stato& s = app.s;
     const std::string op = s.operazione;
+    auto box = [&](const Casella& c) { return app.testo(c); };
+    // The note as the program read it, which the form shows and completes.
+    const long letta = plat::leading_int(op == "SALDO"          ? s.numero_nota
+                                         : op == "RESTCAUZIONE" ? box(kCauzioneNumeroNota)
+                                         : op == "INSNOTAAFF"   ? box(kNotaNumero)
+                                                                : std::string());
+    const bool era_letta =
+        letta >= 1 && letta <= app.conta(kContaNote) && letta <= s.note.capacita();
+    const RigaNota come_letta = era_letta ? s.note[static_cast<int>(letta)] : RigaNota{};
     // Worked on the file as it is now, so that a note appended since the
     // last load is neither overwritten nor left out.
     carica_note(app);
     const long conteggio = app.conta(kContaNote);
+    // Another hand's edit of that note since would be written over: refused,
+    // as for any register changed outside the program. A balance completes
+    // the text its form showed, which the form read before any reload.
+    const bool cambiata =
+        era_letta &&
+        (letta > conteggio || s.note[static_cast<int>(letta)] != come_letta ||
+         (op == "SALDO" && s.note[static_cast<int>(letta)][nota::testo] != box(kVisuNota)));
+    if (cambiata)
+        return esito_scrittura(app, s.percorso_note, plat::Outcome::changed,
+                               "LE MODIFICHE NON SONO STATE REGISTRATE.");
 
-    auto box = [&](const Casella& c) { return app.testo(c); };
     std::string numero;
     RigaNota nota;
     if (op == "SALDO") {

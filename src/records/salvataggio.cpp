@@ -91,6 +91,17 @@ void non_come_letto(App& app, const std::string& percorso, plat::Outcome esito,
                plat::Buttons::Ok, kTitoloErrore, plat::Icon::Exclamation);
 }
 
+// A save whose record was found at a start, but not all of whose files had
+// reached the disk (a power cut): nothing of it was kept.
+void non_registrato(App& app, const std::string& cartella, std::string_view dopo) {
+    app.msgbox("UN SALVATAGGIO INTERROTTO NELLA CARTELLA " + cartella +
+                   " (PROGRAMMA O COMPUTER SPENTO DURANTE LA REGISTRAZIONE) NON ERA ARRIVATO "
+                   "INTERO SUL DISCO: I FILE SONO RIMASTI COME PRIMA.\rL'ULTIMA OPERAZIONE NON "
+                   "E' STATA REGISTRATA: " +
+                   std::string(dopo),
+               plat::Buttons::Ok, kTitoloErrore, plat::Icon::Exclamation);
+}
+
 constexpr const char* kCopiaConsigliata =
     "E' CONSIGLIABILE FARE SUBITO UNA COPIA DELLA CARTELLA DEI DATI.";
 
@@ -116,6 +127,22 @@ bool esito_scrittura(App& app, const std::string& percorso, plat::Outcome esito,
             non_come_letto(app, percorso, esito, non_fatto);
             app.ricarica_registri({percorso});
             return false;
+        case plat::Outcome::refused: {
+            std::error_code ec;
+            const bool collegamento = std::filesystem::is_symlink(percorso, ec);
+            app.msgbox(collegamento
+                           ? "IL FILE " + percorso +
+                                 " E' UN COLLEGAMENTO A UN FILE IN UN'ALTRA POSIZIONE: IL "
+                                 "PROGRAMMA NON LO RISCRIVE.\rMETTERE AL SUO POSTO IL FILE "
+                                 "STESSO E RIPROVARE.\r" +
+                                 non_fatto
+                           : "IL FILE " + percorso +
+                                 " E' DI SOLA LETTURA: IL PROGRAMMA NON LO MODIFICA.\rTOGLIERE "
+                                 "LA SOLA LETTURA E RIPROVARE.\r" +
+                                 non_fatto,
+                       plat::Buttons::Ok, kTitoloErrore, plat::Icon::Critical);
+            return false;
+        }
         case plat::Outcome::unknown: break;
     }
     app.msgbox("IL DISCO HA SEGNALATO UN ERRORE: NON SI PUO' SAPERE SE IL FILE " + percorso +
@@ -173,6 +200,9 @@ bool Salvataggio::conferma() {
         case plat::SaveUnit::Result::unread:
             non_come_letto(app_, mancato, plat::Outcome::unread, kNonRegistrate);
             return non_scritto();
+        case plat::SaveUnit::Result::refused:
+            esito_scrittura(app_, mancato, plat::Outcome::refused, kNonRegistrate);
+            return non_scritto();
         case plat::SaveUnit::Result::unsynced:
             return esito_scrittura(app_, mancato, plat::Outcome::written_unsynced, "");
         case plat::SaveUnit::Result::unknown:
@@ -210,6 +240,7 @@ void completa_salvataggio_interrotto(App& app, const std::string& cartella) {
     switch (esito) {
         case plat::Recovery::none:
         case plat::Recovery::discarded: return;
+        case plat::Recovery::set_aside: non_registrato(app, cartella, "RIPETERLA."); return;
         case plat::Recovery::completed:
             app.msgbox(
                 "UN SALVATAGGIO INTERROTTO (PROGRAMMA O COMPUTER SPENTO DURANTE LA "
@@ -250,6 +281,13 @@ bool salvataggi_completati(App& app) {
         case plat::Recovery::discarded:
         // Every rename was done already: the tables hold what the files do.
         case plat::Recovery::cleared: app.salvataggio_da_completare.clear(); return true;
+        case plat::Recovery::set_aside:
+            app.salvataggio_da_completare.clear();
+            plat::remove_leftover_temporaries(cartella);
+            // The tables may hold what that save would have written.
+            app.ricarica_registri(registri);
+            non_registrato(app, cartella, std::string("RIPETERLA.\r") + kNonFatta);
+            return false;
         case plat::Recovery::completed:
             app.salvataggio_da_completare.clear();
             plat::remove_leftover_temporaries(cartella);

@@ -45,11 +45,12 @@ std::optional<double> rimborso_di(const std::string& testo) {
 // The deposit the agency still holds for booking k, in cents: the deposit
 // column of every movement of the booking in the journal (the one made with
 // the booking, the balance's), less the refunds already made.
-long long cauzione_trattenuta(App& app, long k) {
+// Nothing, the user told, when the journal cannot be read.
+std::optional<long long> cauzione_trattenuta(App& app, long k) {
     long long cent = 0;
-    const std::vector<std::string> righe =
-        leggi_righe(app.s.percorso_saldi).value_or(std::vector<std::string>{});
-    for (const std::string& riga : righe) {
+    const auto righe = leggi_righe_o_avvisa(app, app.s.percorso_saldi);
+    if (!righe) return std::nullopt;
+    for (const std::string& riga : *righe) {
         if (riga.empty()) continue;
         const auto m = plat::split(riga, kSeparatore);
         if (plat::leading_int(campo_di(m, movimento::numero)) != k) continue;
@@ -274,6 +275,8 @@ void RESTCAUZ::Text2_DblClick() {
 }
 
 void RESTCAUZ::avvisa_senza_cauzione() {
+    // A journal that cannot be read says nothing of the deposit: told as such.
+    if (!leggi_righe_o_avvisa(app, s.percorso_saldi)) return;
     app.msgbox("NON E' STATA VERSATA NESSUNA CAUZIONE", plat::Buttons::Ok, kTitolo);
 }
 
@@ -310,7 +313,9 @@ void RESTCAUZ::Text3_Validate() {
 bool RESTCAUZ::rimborso_entro_cauzione(long long rimborso) {
     const long k = plat::leading_int(Text1.text());
     if (!prenotazione_presente(app, k)) return true;  // SALVA asks for the booking
-    const long long trattenuta = cauzione_trattenuta(app, k);
+    const std::optional<long long> tenuta = cauzione_trattenuta(app, k);
+    if (!tenuta) return false;
+    const long long trattenuta = *tenuta;
     if (rimborso <= trattenuta) return true;
     app.msgbox(trattenuta <= 0
                    ? std::string("NON E' STATA VERSATA NESSUNA CAUZIONE: NON C'E' "

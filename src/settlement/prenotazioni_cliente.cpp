@@ -19,7 +19,10 @@ namespace {
 
 using Righe = std::vector<std::string>;
 
-Righe righe_di(const std::string& percorso) { return leggi_righe(percorso).value_or(Righe{}); }
+// A file that cannot be read is told, never shown as one without lines.
+Righe righe_di(App& app, const std::string& percorso) {
+    return leggi_righe_o_avvisa(app, percorso).value_or(Righe{});
+}
 
 std::string campo(const std::vector<std::string>& c, std::size_t j) { return campo_di(c, j); }
 
@@ -143,7 +146,7 @@ void elenca_prenotazioni_cliente(App& app) {
                                                  : app.testo(kVisuCodiceCliente));
     const double codice = plat::leading_number(cliente);
 
-    const Righe prenotazioni = righe_di(s.percorso_prenotazioni);
+    const Righe prenotazioni = righe_di(app, s.percorso_prenotazioni);
     // Read once for the whole listing; each booking searches them from the start.
     std::optional<Righe> appartamenti, proprietari;
     long numero = 1;
@@ -159,8 +162,8 @@ void elenca_prenotazioni_cliente(App& app) {
             continue;
         }
         if (!appartamenti) {
-            appartamenti = righe_di(s.percorso_appartamenti);
-            proprietari = righe_di(s.percorso_proprietari);
+            appartamenti = righe_di(app, s.percorso_appartamenti);
+            proprietari = righe_di(app, s.percorso_proprietari);
         }
         PezziRigaPrenotazione r;
         r.numero = numero;
@@ -234,7 +237,7 @@ void vedi_dati_prenotazione(App& app) {
     Stato& s = app.s;
     const long chiave = plat::leading_int(app.testo(kVisuPrenotazione));
 
-    const Righe prenotazioni = righe_di(s.percorso_prenotazioni);
+    const Righe prenotazioni = righe_di(app, s.percorso_prenotazioni);
     std::optional<std::vector<std::string>> trovata;
     for (std::size_t n = 0; n < prenotazioni.size(); ++n) {
         if (plat::trimmed(prenotazioni[n]).empty()) continue;
@@ -291,7 +294,7 @@ void vedi_dati_prenotazione(App& app) {
             app.imposta(kVisuNota, suffisso);
         }
         const double dal_movimento = plat::leading_number(legame);
-        const Righe movimenti = righe_di(s.percorso_saldi);
+        const Righe movimenti = righe_di(app, s.percorso_saldi);
         // The deposit held: the deposit column of every movement of the
         // booking, the one made with the booking included (a deposit taken
         // then is money the agency holds), less the refunds made so far.
@@ -335,7 +338,7 @@ void vedi_dati_prenotazione(App& app) {
 
     if (!s.numero_nota.empty()) {
         const long nota = plat::leading_int(s.numero_nota);
-        const Righe note = righe_di(s.percorso_note);
+        const Righe note = righe_di(app, s.percorso_note);
         // An empty line keeps its note number (the notes writer leaves one
         // for a note that holds nothing), so the count goes past it.
         if (nota >= 1 && nota <= static_cast<long>(note.size()) &&

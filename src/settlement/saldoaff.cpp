@@ -281,7 +281,12 @@ void saldoaff::Command1_Click() {
             registra_prenotazioni(app) && salvataggio.conferma();
         if (!registrato) {
             s.numero_nota = nota_prima;
-            app.imposta(kVisuNota, testo_nota);
+            // The note as the file now holds it (read again when another
+            // hand changed it), so that the balance done again completes it.
+            const int n = static_cast<int>(plat::leading_int(nota_prima));
+            app.imposta(kVisuNota, n >= 1 && n <= app.conta(kContaNote) && s.note.valido(n)
+                                       ? s.note[n][nota::testo]
+                                       : testo_nota);
             Command1.set_visible(true);
             return;
         }

@@ -76,6 +76,9 @@ void Dest_arch::copia() {
     // saves there while its files are replaced.
     CartellaTenuta tenuta;
     if (!tenuta.prendi(app, destinazione, kTitolo, "NESSUN FILE E' STATO COPIATO.")) return;
+    // What a copy cut short there left of its files goes (no save of ours
+    // is under way there: the folder is held).
+    plat::remove_leftover_temporaries(destinazione);
     List1.clear();
     Label4.set_caption("0");
     // A file that could not be copied is told, not counted nor listed.

@@ -7,6 +7,7 @@
 // its money once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
@@ -724,12 +725,20 @@ struct Guasto {
     const char* nome;
     int errore;   // the call fails with it; 0: the process is killed there
     bool sempre;  // every call after it fails too (a disk gone bad, or turned read-only)
+    // Only the reads of files before the save's first write count: the
+    // open fails with `errore`, or the read breaks off or ends early.
+    bool letture = false;
 };
 
-const Guasto kGuasti[] = {
-    {"Ucciso", 0, false},        {"DiscoPieno", ENOSPC, false}, {"ErroreDelDisco", EIO, false},
-    {"Rifiutato", EPERM, false}, {"Guasto", EIO, true},         {"SolaLettura", EPERM, true},
-};
+const Guasto kGuasti[] = {{"Ucciso", 0, false},
+                          {"DiscoPieno", ENOSPC, false},
+                          {"ErroreDelDisco", EIO, false},
+                          {"Rifiutato", EPERM, false},
+                          {"Guasto", EIO, true},
+                          {"SolaLettura", EPERM, true},
+                          {"LetturaNonAperta", EACCES, false, true},
+                          {"LetturaInterrotta", plat::kReadBreaksOff, false, true},
+                          {"LetturaCorta", plat::kReadEndsEarly, false, true}};
 
 // The benches of this test lie in memory where the machine has it: a kill
 // loses nothing that the page cache holds, so the disk's syncs would only
@@ -836,9 +845,15 @@ protected:
     bool salva_fermandosi_a(int n, const Guasto& guasto) {
         int chiamate = 0;
         if (guasto.errore != 0) {
-            plat::set_file_call_hook([&](std::string_view call, const std::string&) {
-                if (call == "load") return 0;  // a register that cannot be read: below
-                ++chiamate;
+            bool scritto = false;
+            plat::set_file_call_hook([&](std::string_view call, const std::string& percorso) {
+                if (guasto.letture) {
+                    scritto = scritto || call == "write" || call == "rename";
+                    if (scritto || (call != "read" && call != "load")) return 0;
+                } else if (call == "load") {
+                    return 0;  // a register that cannot be read: below
+                }
+                if (++chiamate == n) non_letto = fs::path(percorso).filename().string();
                 return chiamate == n || (guasto.sempre && chiamate > n) ? guasto.errore : 0;
             });
             op().salva(b);
@@ -860,6 +875,7 @@ protected:
     }
 
     test::Banco b;
+    std::string non_letto;  // the file whose read failed
 };
 
 class SalvataggioInterrotto : public Banchi<std::tuple<Operazione, Guasto>> {
@@ -892,6 +908,9 @@ TEST_P(SalvataggioInterrotto, AtEveryFileCallTheRegistersAreAllOldOrAllNewAndARe
                 EXPECT_EQ(contiene(subito, "NON RIPETERE"), da_completare)
                     << ::testing::PrintToString(subito);
                 EXPECT_FALSE(subito.empty());
+                // A read that failed is named.
+                EXPECT_TRUE(!std::get<1>(GetParam()).letture || contiene(subito, non_letto))
+                    << non_letto << ::testing::PrintToString(subito);
             }
             EXPECT_FALSE(ora != vecchio && dice(subito, kNonFatte))
                 << ::testing::PrintToString(subito) << " " << differenze(ora, vecchio);
@@ -927,7 +946,9 @@ TEST_P(SalvataggioInterrotto, AtEveryFileCallTheRegistersAreAllOldOrAllNewAndARe
             EXPECT_TRUE(insieme() == nuovo) << "the retry did not record the operation once";
         }
     }
-    EXPECT_GT(punti, 3);
+    if (std::get<1>(GetParam()).letture && punti == 0)
+        GTEST_SKIP() << "the save reads no file before it writes";
+    EXPECT_GT(punti, std::get<1>(GetParam()).letture ? 0 : 3);
 }
 
 // The start after a save killed once it counted (or, for a save of one
@@ -1030,10 +1051,11 @@ INSTANTIATE_TEST_SUITE_P(OgniOperazione, RipresaFallita,
 
 // Each register an operation writes, after the form read it: another hand
 // adds a line to it (or makes it, when it was missing), or the program could
-// not read it when it loaded it. The save never takes that hand's line away
+// not read it whole when it loaded it (the open failing, the read breaking
+// off or ending early). The save never takes that hand's line away
 // nor rewrites the register from an empty table: it is refused, naming the
 // file, and then done on the register read again.
-class AltraMano : public Banchi<std::tuple<Operazione, bool>> {
+class AltraMano : public Banchi<std::tuple<Operazione, int>> {
 protected:
     const Operazione& op() const override { return std::get<0>(GetParam()); }
 };
@@ -1042,7 +1064,8 @@ TEST_P(AltraMano, NothingAnotherHandWroteIsLostNorARegisterNotReadRewritten) {
     // These replace a register by intent (the user confirms the transfer).
     for (const char* intento : {"Recupero", "TrasferimentoPeriodi"})
         if (std::string_view(op().nome) == intento) GTEST_SKIP() << "replaced by intent";
-    const bool illeggibile = std::get<1>(GetParam());
+    const int lettura = std::get<1>(GetParam());  // 0: read whole, then changed by hand
+    const bool illeggibile = lettura != 0;
     const auto [vecchio, nuovo] = prima_e_dopo();
     if (HasFailure()) return;
     int rifiutati = 0;
@@ -1052,7 +1075,7 @@ TEST_P(AltraMano, NothingAnotherHandWroteIsLostNorARegisterNotReadRewritten) {
         ripristina(vecchio);
         b.riavvia();
         plat::set_file_call_hook([&](std::string_view call, const std::string& p) {
-            return illeggibile && call == "load" && p == percorso ? EIO : 0;
+            return call == "load" && p == percorso ? lettura : 0;
         });
         // Read as the start reads the agency's files, then as the form reads.
         b.app().run([&] { b.app().ricarica_registri({percorso}); });
@@ -1101,10 +1124,16 @@ TEST_P(AltraMano, NothingAnotherHandWroteIsLostNorARegisterNotReadRewritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(OgniOperazione, AltraMano,
-                         ::testing::Combine(::testing::ValuesIn(kOperazioni), ::testing::Bool()),
-                         [](const ::testing::TestParamInfo<std::tuple<Operazione, bool>>& info) {
+                         ::testing::Combine(::testing::ValuesIn(kOperazioni),
+                                            ::testing::Values(0, EIO, plat::kReadBreaksOff,
+                                                              plat::kReadEndsEarly)),
+                         [](const ::testing::TestParamInfo<std::tuple<Operazione, int>>& info) {
+                             const int lettura = std::get<1>(info.param);
                              return std::string(std::get<0>(info.param).nome) +
-                                    (std::get<1>(info.param) ? "Illeggibile" : "Cambiato");
+                                    (lettura == 0                      ? "Cambiato"
+                                     : lettura == EIO                  ? "Illeggibile"
+                                     : lettura == plat::kReadBreaksOff ? "LetturaInterrotta"
+                                                                       : "LetturaCorta");
                          });
 
 // --- one behaviour each ----------------------------------------------------------
@@ -1320,6 +1349,140 @@ TEST_F(Salvataggi, AFolderCopiedAfterACrashIsFinishedWhereItNowLies) {
     for (const auto& [nome, byte] : finita) EXPECT_FALSE(plat::is_program_work_file(nome)) << nome;
     for (const char* nome : {"saldi2026.dat", "prenotazioni2026.dat"})
         EXPECT_NE(finita.at(nome), originale.at(nome)) << nome << " is still old in the copy";
+}
+
+// A power cut can keep the record's name and lose a temporary file's, unless
+// the folder is synced between them: it is. A record naming a temporary file
+// lost before any rename is no save to finish: every register stays old, the
+// record is set aside, the user is told to repeat the operation, and the
+// next save goes ahead.
+TEST_F(Salvataggi, ARecordWhoseTemporaryWasLostBeforeAnyRenameLeavesEveryFileOld) {
+    dati_saldi(b);
+    b.riavvia();
+    pagamento(b.app(), "");
+    auto registri = [&] {
+        return b.byte(dati("saldi2026.dat")) + b.byte(dati("prenotazioni2026.dat")) +
+               b.byte(dati("noteaff2026.dat"));
+    };
+    const std::string prima = registri();
+    bool sincronizzata = false;  // the data folder, since the last temporary file
+    plat::set_file_call_hook([&](std::string_view call, const std::string& p) {
+        std::error_code ec;
+        if (call == "open" && plat::is_program_work_file(fs::path(p).filename().string()))
+            sincronizzata = p.find(record) != std::string::npos && sincronizzata;
+        if (call == "fsync" && fs::equivalent(p, b.cartella_dati(), ec)) sincronizzata = true;
+        EXPECT_TRUE(call != "rename" || !p.ends_with(record) || sincronizzata);
+        return call == "rename" && !p.ends_with(record) ? EPERM : 0;
+    });
+    clic(b, "saldoaff", "Command1");
+    plat::set_file_call_hook({});
+    for (const auto& e : fs::directory_iterator(b.cartella_dati()))
+        if (e.path().filename().string().starts_with("saldi2026.dat.GA-SALVA-"))
+            fs::remove(e.path());
+    b.riavvia();
+    EXPECT_TRUE(contiene(b.nuovi_messaggi(), "L'ULTIMA OPERAZIONE NON E' STATA REGISTRATA"));
+    EXPECT_EQ(registri(), prima);
+    EXPECT_FALSE(fs::exists(dati(record)));
+    pagamento(b.app(), "");
+    clic(b, "saldoaff", "Command1");
+    EXPECT_NE(registri(), prima);
+    EXPECT_EQ(regole_violate(b), Righe{});
+}
+
+// Booking 1's note changed by another hand while the balance form shows it:
+// the balance is refused, not written over the edit, and done once read again.
+TEST_F(Salvataggi, ANoteEditedByAnotherHandIsNeverWrittenOverByTheBalance) {
+    dati_saldi(b);
+    Righe prenotazioni = b.leggi(dati("prenotazioni2026.dat"));
+    auto campi = plat::split(prenotazioni[0], "*");
+    campi[pren::nota] = "2";
+    prenotazioni[0] = plat::join(campi, "*");
+    b.scrivi(dati("prenotazioni2026.dat"), prenotazioni);
+    const std::string nota1 = b.leggi(dati("noteaff2026.dat"))[0];
+    b.scrivi(dati("noteaff2026.dat"), {nota1, "CULLA*1*0010"});
+    b.riavvia();
+    pagamento(b.app(), "");
+    b.scrivi(dati("noteaff2026.dat"), {nota1, "CULLA E LETTINO*1*0010"});
+    const std::string saldi = b.byte(dati("saldi2026.dat"));
+    clic(b, "saldoaff", "Command1");
+    EXPECT_TRUE(contiene(b.nuovi_messaggi(), "noteaff2026.dat E' STATO MODIFICATO FUORI"));
+    EXPECT_EQ(b.byte(dati("saldi2026.dat")), saldi);
+    clic(b, "saldoaff", "Command1");
+    EXPECT_TRUE(b.leggi(dati("noteaff2026.dat"))[1].starts_with("CULLA E LETTINO - SALDATO IL"));
+}
+
+// What a save does to the register itself, through a save of several files
+// (the balance's journal) and one of one file (a new client): it keeps the
+// register's permissions; a read-only register and a symbolic link are
+// refused, told, and left as they are.
+TEST_F(Salvataggi, ARewriteKeepsTheRegistersPermissionsAndRefusesAReadOnlyOneOrALink) {
+    using P = fs::perms;
+    const std::tuple<P, bool, const char*> casi[] = {
+        // nullptr: saved
+        {P::owner_read | P::owner_write, false, nullptr},
+        {P::owner_read | P::group_read | P::others_read, false, " E' DI SOLA LETTURA"},
+        {P::owner_read | P::owner_write, true, " E' UN COLLEGAMENTO"}};
+    for (const auto& [permessi, collegamento, detto] : casi)
+        for (const Operazione& op : {kOperazioni[1], kOperazioni[10]}) {  // Saldo, NuovoCliente
+            test::Banco banco;
+            dati_saldi(banco);
+            const std::string percorso =
+                banco.cartella_dati() +
+                (op.nome == kOperazioni[1].nome ? "saldi2026.dat" : "clienti.dat");
+            const std::string file =
+                collegamento ? banco.cartella_programma() + "altrove" : percorso;
+            if (collegamento) {
+                fs::rename(percorso, file);
+                fs::create_symlink(file, percorso);
+            }
+            fs::permissions(file, permessi);
+            const std::string prima = banco.byte(file);
+            banco.riavvia();
+            op.apri(banco);
+            op.salva(banco);
+            SCOPED_TRACE(percorso);
+            EXPECT_EQ(banco.byte(file) == prima, detto != nullptr);
+            EXPECT_EQ(fs::status(percorso).permissions(), permessi);
+            EXPECT_EQ(fs::is_symlink(percorso), collegamento);
+            EXPECT_TRUE(!detto || contiene(banco.nuovi_messaggi(), "IL FILE " + percorso + detto));
+        }
+}
+
+// A form whose register cannot be read (every read of it fails) says so,
+// never what an empty register would make it say.
+TEST_F(Salvataggi, AFormWhoseRegisterCannotBeReadSaysSo) {
+    const std::tuple<const char*, std::function<void(App&)>, const char*> casi[] = {
+        {"saldi2026.dat",
+         [](App& app) {
+             mostra(app, "RESTCAUZ");
+             app.pick(app.campo("RESTCAUZ", "NRICH"), 1);
+             app.leave(app.campo("RESTCAUZ", "NRICH"));
+             app.double_click(app.campo("RESTCAUZ", "Text3"));
+         },
+         "NESSUNA CAUZIONE"},
+        {"periodi2026.ind", [](App& app) { apri_scheda(app, false); }, nullptr},
+        {"prenotazioni2026.dat",
+         [](App& app) {
+             mostra(app, "NotaPrenot");
+             app.click(app.campo("NotaPrenot", "SALVA"));
+         },
+         "SCEGLIERE PRIMA"}};
+    for (const auto& [file, apri, sbagliato] : casi) {
+        test::Banco banco;
+        dati_anagrafiche(banco);
+        banco.riavvia();
+        const std::string percorso = banco.cartella_dati() + file;
+        plat::set_file_call_hook([&](std::string_view call, const std::string& p) {
+            return (call == "load" || call == "read") && p == percorso ? EIO : 0;
+        });
+        banco.app().run([&] { banco.app().ricarica_registri({percorso}); });
+        apri(banco.app());
+        plat::set_file_call_hook({});
+        const Righe detto = banco.nuovi_messaggi();
+        EXPECT_TRUE(contiene(detto, "IMPOSSIBILE LEGGERE IL FILE " + percorso) &&
+                    !(sbagliato && contiene(detto, sbagliato)))
+            << ::testing::PrintToString(detto);
+    }
 }
 
 // A record written before the renames carried their checksums is finished

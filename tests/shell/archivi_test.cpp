@@ -141,6 +141,7 @@ TEST_F(ArchiviTest, AllYearsAndAllFilesCopyEverythingAlsoUnderARootWithTwoSepara
     b.scrivi(dati("SALVATAGGIO_IN_CORSO.LOG"), {"SALVATAGGIO 1"});
     const std::string provvisorio = "clienti.dat.GA-SALVA-0123456789abcdef-0.tmp";
     b.scrivi(dati(provvisorio), {"ROSSI"});
+    b.scrivi(chiave(provvisorio), {"ROS"});  // left by a copy cut short
     Dest_arch& d = apri<Dest_arch>();
     ASSERT_FALSE(d.File1.state().items.empty());
     EXPECT_EQ(std::count_if(d.File1.state().items.begin(), d.File1.state().items.end(),
@@ -178,10 +179,17 @@ TEST_F(ArchiviTest, AFailedCopyIsReportedAndNotCountedAndTheDataFolderIsNoDestin
 
     fs::create_directories(chiave("clienti.dat"));  // the copy cannot replace a folder
     app.navigate(d.Dir1, chiavetta.string());
+    // A source whose read ends early is no copy.
+    plat::set_file_call_hook([](std::string_view call, const std::string& percorso) {
+        return call == "read" && percorso.ends_with("/Vie.dat") ? plat::kReadEndsEarly : 0;
+    });
     app.click(d.Command1);
-    EXPECT_EQ(b.nuovi_messaggi(), Nomi{"NON E' STATO POSSIBILE COPIARE 1 FILE:\rclienti.dat"});
-    EXPECT_EQ(d.Label4.caption(), "8");
-    EXPECT_EQ(d.List1.state().items.size(), 8u);
+    plat::set_file_call_hook({});
+    EXPECT_EQ(b.nuovi_messaggi(),
+              Nomi{"NON E' STATO POSSIBILE COPIARE 2 FILE:\rclienti.dat\rVie.dat"});
+    EXPECT_EQ(d.Label4.caption(), "7");
+    EXPECT_EQ(d.List1.state().items.size(), 7u);
+    EXPECT_FALSE(fs::exists(chiave("Vie.dat")));
     EXPECT_TRUE(fs::is_directory(chiave("clienti.dat")));
     EXPECT_EQ(b.leggi(dati("clienti.dat")), Nomi{"ROSSI*MARIO"});
 }
