@@ -194,6 +194,17 @@ void SaldoProprietario::SALVA_Click() {
     // The register line is checked before the journal line is written, so
     // that a cheque is never left half recorded.
     if (assegno && !valori_registrabili(app, riga_conto(app))) return;
+    // The register is named after the agency's account: one that cannot
+    // stand in a file name (stored by an older version) is told, not used.
+    if (assegno) {
+        const std::string motivo =
+            motivo_nome_file(s.banche[1].banca_conto, "IL NUMERO DI CONTO CORRENTE DELL'AGENZIA");
+        if (!motivo.empty()) {
+            app.msgbox(motivo + "\rCORREGGERLO IN PERSONALIZZAZIONE AGENZIA.", plat::Buttons::Ok,
+                       "PAGAMENTO CON ASSEGNO", plat::Icon::Exclamation);
+            return;
+        }
+    }
     s.operazione = "SALDOPROP";
     // The journal line and, for a cheque, the register line are one save.
     {

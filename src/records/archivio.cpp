@@ -4,6 +4,7 @@
 #include "platform/record_file.h"
 #include "platform/save_unit.h"
 #include "platform/text.h"
+#include "records/percorsi.h"
 #include "records/salvataggio.h"
 
 namespace ga {
@@ -95,7 +96,7 @@ bool scrivi(App& app, const std::string& percorso, NellaUnita nella_unita, DaSol
 }  // namespace
 
 bool scrivi_registro(App& app, const std::string& percorso, const std::vector<std::string>& righe) {
-    if (!righe_intere(app, righe)) return false;
+    if (!percorso_ammesso(app, percorso) || !righe_intere(app, righe)) return false;
     return scrivi(
         app, percorso, [&](plat::SaveUnit& u) { u.rewrite(percorso, righe); },
         [&](plat::Outcome* esito) { return plat::rewrite_lines(percorso, righe, esito); });
@@ -103,14 +104,14 @@ bool scrivi_registro(App& app, const std::string& percorso, const std::vector<st
 
 bool scrivi_testo_registro(App& app, const std::string& percorso, std::string_view testo,
                            std::size_t righe) {
-    if (!testo_intero(app, testo, righe)) return false;
+    if (!percorso_ammesso(app, percorso) || !testo_intero(app, testo, righe)) return false;
     return scrivi(
         app, percorso, [&](plat::SaveUnit& u) { u.rewrite_text(percorso, testo); },
         [&](plat::Outcome* esito) { return plat::rewrite_record_text(percorso, testo, esito); });
 }
 
 bool aggiungi_riga(App& app, const std::string& percorso, std::string_view riga) {
-    if (!righe_intere(app, {std::string(riga)})) return false;
+    if (!percorso_ammesso(app, percorso) || !righe_intere(app, {std::string(riga)})) return false;
     plat::SaveUnit* unita = plat::SaveUnit::open_unit();
     if (!unita && !salvataggi_completati(app)) return false;
     plat::Outcome esito = plat::Outcome::not_written;

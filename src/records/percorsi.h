@@ -8,6 +8,19 @@
 
 namespace ga {
 
+// The one way typed text becomes part of a file name: `nome` as a file of
+// `cartella` when it is a plain name (no "/", "\\", ".." or control
+// character: see `plat::name_faults`), else "" (no file), so that no text a
+// clerk typed ever leads a register out of its folder.
+std::string file_nella_cartella(const std::string& cartella, std::string_view nome);
+// The message refusing `testo`, typed as `cosa` ("IL NUMERO DI CONTO"), as
+// part of a file name, naming what it may not hold; "" when it may stand.
+std::string motivo_nome_file(std::string_view testo, std::string_view cosa);
+// Whether `percorso` is a file lying straight inside the data folder or the
+// program folder under a plain name: every register is, and a writer
+// refuses (telling the user) any other path before writing anything.
+bool percorso_ammesso(App& app, const std::string& percorso);
+
 // Program-folder paths, from the start form's `Text17`.
 void imposta_percorsi_programma(App& app);
 // Data-folder paths, from the menu's `Text1` and the current year; a folder

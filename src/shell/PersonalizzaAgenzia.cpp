@@ -6,6 +6,7 @@
 #include "records/archivio.h"
 #include "records/banche.h"
 #include "records/comuni.h"
+#include "records/percorsi.h"
 #include "records/salvataggio.h"
 #include "registry/controlli.h"
 #include "shell/caselle.h"
@@ -116,8 +117,9 @@ PersonalizzaAgenzia::PersonalizzaAgenzia(App& app) : Forma(app, kName) {
     Text17.on_lost_focus = [this] { Text17_LostFocus(); };
     Text18.on_lost_focus = [this] { Text18_LostFocus(); };
     for (plat::TextBox* b :
-         {&Text1, &Text2, &Text4, &Text5, &Text6, &Text7, &Text14, &Text13, &Text16, &Text15})
+         {&Text1, &Text2, &Text4, &Text5, &Text6, &Text7, &Text14, &Text13, &Text15})
         b->on_lost_focus = [b] { b->set_text(plat::upper(b->text())); };
+    Text16.on_lost_focus = [this] { Text16_LostFocus(); };
     for (plat::TextBox* b : {&Text8, &Text11, &Text12, &Text31, &Text32})
         b->on_lost_focus = [b] { b->set_text(plat::format_amount(b->text())); };
 }
@@ -243,6 +245,21 @@ void PersonalizzaAgenzia::Text17_LostFocus() {
     if (s.esito_iban == "KO") Text17.set_text("");
 }
 
+// The account number names the register of the agency's cheques: what
+// cannot stand in a file name is refused here, not at the first payout.
+bool PersonalizzaAgenzia::conto_accettato() {
+    const std::string motivo = motivo_nome_file(Text16.text(), "IL NUMERO DI CONTO CORRENTE");
+    if (motivo.empty()) return true;
+    app.msgbox(motivo, plat::Buttons::Ok, "COORDINATE BANCARIE", plat::Icon::Exclamation);
+    Text16.set_focus();
+    return false;
+}
+
+void PersonalizzaAgenzia::Text16_LostFocus() {
+    Text16.set_text(plat::upper(Text16.text()));
+    conto_accettato();
+}
+
 void PersonalizzaAgenzia::Text18_LostFocus() {
     if (!Text18.changed_since_focus()) return;
     Text18.set_text(plat::upper(Text18.text()));
@@ -270,6 +287,7 @@ void PersonalizzaAgenzia::SALVA_Click() {
     }
     // Both files are checked before either is written, so a refused bank
     // value does not leave the settings saved and the bank record not.
+    if (!conto_accettato()) return;
     if (!senza_separatore(app,
                           {Text14.text(), Text13.text(), Text16.text(), Text18.text(),
                            Text15.text(), Text17.text()},

@@ -24,6 +24,7 @@ public:
     void Text22_LostFocus();
     void Text17_LostFocus();
     void Text18_LostFocus();
+    void Text16_LostFocus();
     void close_requested() override { ESCI_Click(); }
 
     plat::Image ICONAAGENZIA{*this, "ICONAAGENZIA"};
@@ -52,6 +53,7 @@ public:
 
 private:
     void cerca(const std::string& chiave);
+    bool conto_accettato();
 };
 
 }  // namespace ga

@@ -114,6 +114,30 @@ TEST_F(Saldo, ChequePayoutGoesToTheJournalAndToTheAccountRegister) {
     EXPECT_EQ(b.nuovi_messaggi().size(), 1u);
 }
 
+// An account stored by an older version that cannot stand in a file name
+// (a path, or an ordinary number with a slash) stops the cheque, saying why,
+// and nothing is written anywhere.
+TEST_F(Saldo, AnAccountThatCannotNameAFileStopsTheChequeWithItsReason) {
+    const fs::path sopra = fs::path(b.cartella_dati()).parent_path().parent_path();
+    for (const char* conto : {"/../../FUORI", "12/345"}) {
+        b.scrivi(b.cartella_programma() + "BANCHE.IND",
+                 {std::string("BANCA DI BARI,AGENZIA SOLE,") + conto + ",AB,BARI,IT60,"});
+        app().run([&] { carica_banche(app()); });
+        app().pick(f("Combo1"), 0);
+        importo("100");
+        app().click(f("Option2"));
+        app().type(f("Text6"), "A123");
+        app().click(f("SALVA"));
+        const Righe detti = b.nuovi_messaggi();
+        ASSERT_EQ(detti.size(), 1u) << conto;
+        EXPECT_NE(detti[0].find("NON PUO' CONTENERE \"/\""), std::string::npos) << detti[0];
+        EXPECT_EQ(b.byte(journal()), crlf(kGiornale)) << conto;
+        EXPECT_TRUE(registri_conto().empty()) << conto;
+        EXPECT_FALSE(fs::exists(sopra / "FUORI2026.dat"));
+        EXPECT_FALSE(fs::exists(fs::path(b.cartella_dati()).parent_path() / "FUORI2026.dat"));
+    }
+}
+
 TEST_F(Saldo, CashPayoutNeedsAnAmountAndAnOwner) {
     app().pick(f("Combo1"), 0);
     app().click(f("SALVA"));

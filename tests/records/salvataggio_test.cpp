@@ -28,6 +28,7 @@
 #include "platform/record_file.h"
 #include "platform/save_unit.h"
 #include "platform/text.h"
+#include "records/archivio.h"
 #include "records/percorsi.h"
 #include "records/periodi.h"
 #include "support/banco.h"
@@ -1282,6 +1283,23 @@ TEST_F(Salvataggi, AOneFileSaveWhoseFolderCannotBeSyncedFailsAndKeepsTheOldFile)
         EXPECT_FALSE(plat::is_program_work_file(e.path().filename().string()) &&
                      !plat::is_lock_file(e.path().filename().string()))
             << e.path();
+}
+
+// A path through a folder that is not there leads nowhere: neither the save
+// unit nor a writer reduces "ContoCorr/.." by its text to the folder above.
+TEST_F(Salvataggi, APathLeadingOutOfItsFolderIsNeverWritten) {
+    const std::string fuori = dati("ContoCorr/../../FUORI2026.dat");
+    const fs::path ridotto = fs::path(fuori).lexically_normal();
+    {
+        plat::SaveUnit unita;
+        unita.rewrite(dati("manca/../clienti.dat"), {"NUOVO"});
+        EXPECT_EQ(unita.commit(), plat::SaveUnit::Result::not_written);
+    }
+    EXPECT_FALSE(fs::exists(dati("clienti.dat")));
+    b.prepara_dati();
+    b.app().run([&] { EXPECT_FALSE(aggiungi_riga(b.app(), fuori, "0003*BIANCHI LUCA")); });
+    EXPECT_EQ(b.nuovi_messaggi().size(), 1u);
+    EXPECT_FALSE(fs::exists(ridotto));
 }
 
 // A data folder copied elsewhere while a balance was left half renamed: the

@@ -78,6 +78,19 @@ TEST_F(PersonalizzaTest, LeavingBoxesFormatsChecksAndUpperCases) {
     EXPECT_TRUE(b.nuovi_messaggi().empty());
     EXPECT_EQ(p().Text18.text(), "ABCD");
 
+    // The account names the cheques' register: nothing that leads a file
+    // name out of its folder, told on leaving and at SALVA.
+    scrivi_e_lascia(p().Text16, "/../../fuori");
+    EXPECT_EQ(b.nuovi_messaggi(),
+              std::vector<std::string>{"IL NUMERO DI CONTO CORRENTE \"/../../FUORI\" NON PUO' "
+                                       "CONTENERE \"/\", \"..\": FA PARTE DEL NOME DI UN FILE "
+                                       "DEI DATI."});
+    app.click(p().SALVA);
+    EXPECT_EQ(b.nuovi_messaggi().size(), 1u);
+    EXPECT_EQ(b.byte(prog("BANCHE.IND")), "");
+    scrivi_e_lascia(p().Text16, "cc 12-345");
+    EXPECT_TRUE(b.nuovi_messaggi().empty());
+
     scrivi_e_lascia(p().Text17, "it60x0542811101000000123465");
     EXPECT_EQ(b.nuovi_messaggi(), std::vector<std::string>{"CODICE IBAN ERRATO"});
     EXPECT_EQ(p().Text17.text(), "");
