@@ -578,8 +578,12 @@ void appartament::cerca_via() {
     Text46.set_text(std::to_string(nuova));
     Text45.set_text(std::to_string(nuova));
     // A refused street leaves the count as the file has it, so that the
-    // next street does not leave an empty line before itself.
-    if (!registra_via(app)) carica_vie(app);
+    // next street does not leave an empty line before itself, and the box
+    // empty: the card names no street the register lacks.
+    if (!registra_via(app)) {
+        carica_vie(app);
+        Text2.set_text("");
+    }
 }
 
 void appartament::Combo3_Click() {

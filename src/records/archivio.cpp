@@ -136,6 +136,13 @@ bool senza_separatore(App& app, const std::vector<std::string>& valori,
     return true;
 }
 
+bool nome_non_riservato(App& app, std::string_view nome, std::string_view cosa) {
+    if (plat::upper(plat::trimmed(nome)) != "CANC") return true;
+    return registrazione_rifiutata(app, std::string(cosa) +
+                                            " NON PUO' CHIAMARSI \"CANC\": E' IL SEGNO CON CUI "
+                                            "IL PROGRAMMA CANCELLA UNA REGISTRAZIONE.");
+}
+
 bool stesso_codice(const std::string& a, const std::string& b) {
     const std::string x = plat::trim(a), y = plat::trim(b);
     if (x.empty() || y.empty()) return false;

@@ -318,6 +318,8 @@ void PROPRIETARI::SalvaForn_Click() {
         return;
     }
     if (!codice_accettabile(record)) return;
+    // Deleting goes through CANCELLA, which asks first.
+    if (!nome_non_riservato(app, Text2.text(), "IL PROPRIETARIO")) return;
 
     if (nuovo_proprietario) {
         Text1.set_text(std::to_string(conta() + 1));

@@ -293,6 +293,19 @@ void PersonalizzaAgenzia::SALVA_Click() {
                            Text15.text(), Text17.text()},
                           ","))
         return;
+    // "CANC" as the agency's name deletes the settings, as the bank's name
+    // deletes its account: asked first, No unless the clerk says Yes.
+    for (plat::TextBox* b : {&Text1, &Text14}) b->set_text(plat::upper(b->text()));
+    const std::pair<plat::TextBox*, const char*> cancellazioni[] = {
+        {&Text1, "CANCELLARE LE IMPOSTAZIONI DELL'AGENZIA ?"},
+        {&Text14, "CANCELLARE LE COORDINATE BANCARIE DELL'AGENZIA ?"}};
+    for (const auto& [box, domanda] : cancellazioni)
+        if (plat::upper(plat::trim(box->text())) == "CANC" &&
+            app.msgbox({.text = domanda,
+                        .buttons = plat::Buttons::YesNo,
+                        .title = "PERSONALIZZA",
+                        .no_by_default = true}) != plat::Answer::Yes)
+            return;
     // The settings and the agency's bank record are one save.
     {
         Salvataggio salvataggio(app);

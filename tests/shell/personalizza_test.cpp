@@ -178,6 +178,26 @@ TEST_F(PersonalizzaTest, CancDropsTheAgencyOrABankRecord) {
     EXPECT_EQ(app.s.banche[2].banca_nome, "TRE") << "later records move up after the reload";
 }
 
+// The agency's account deleted keeps its place: no owner's record moves up
+// to be shown, and saved over, as the agency's. Each deletion is asked
+// first, with No as the default.
+TEST_F(PersonalizzaTest, CancAsksFirstAndNoOwnersAccountBecomesTheAgencys) {
+    apri({kAgenzia}, {"UNO,A,1,,X,,0000", "BANCA VERDI,VERDI ANNA,111,,LECCE,,0001"});
+    app.type(p().Text14, "CANC");
+    b.messaggi().answer(plat::Answer::No);
+    app.click(p().SALVA);
+    EXPECT_EQ(b.nuovi_messaggi(),
+              std::vector<std::string>{"CANCELLARE LE COORDINATE BANCARIE DELL'AGENZIA ?"});
+    EXPECT_TRUE(b.messaggi().shown().back().no_by_default);
+    EXPECT_EQ(b.byte(prog("BANCHE.IND")),
+              "UNO,A,1,,X,,0000\r\nBANCA VERDI,VERDI ANNA,111,,LECCE,,0001\r\n");
+    app.click(p().SALVA);
+    EXPECT_EQ(b.byte(prog("BANCHE.IND")),
+              ",,,,,,0000\r\nBANCA VERDI,VERDI ANNA,111,,LECCE,,0001\r\n");
+    EXPECT_EQ(app.s.banche[1].banca_nome, "");
+    EXPECT_EQ(app.s.banche[2].banca_nome, "BANCA VERDI");
+}
+
 TEST_F(PersonalizzaTest, ASeparatorInsideAValueIsRefusedBeforeAnythingIsWritten) {
     apri({kAgenzia}, {"UNO,A,1,,X,,0000"});
     const std::string agenzia_prima = b.byte(prog("AGENZIA.IND"));
