@@ -11,6 +11,7 @@
 #include "platform/text.h"
 #include "records/archivio.h"
 #include "records/banche.h"
+#include "records/importi.h"
 #include "records/movimenti.h"
 #include "records/percorsi.h"
 #include "records/proprietari.h"
@@ -180,11 +181,11 @@ void SaldoProprietario::Text5_Validate() {
 
 void SaldoProprietario::SALVA_Click() {
     // The amount may have changed since it was entered, without the box
-    // being left: it is checked again.
-    if (Check1.value() == 0 || !versamento(Text5.text())) {
-        app.msgbox("INSERIRE L'IMPORTO ");
-        return;
-    }
+    // being left: it is checked again, and told what is wrong with it.
+    const std::optional<double> importo = importo_positivo(app, Text5.text(), "IMPORTO");
+    if (!importo) return;
+    Text5.set_text(plat::format_amount(*importo));
+    Check1.set_value(1);
     // A payout to nobody would be lost from every statement.
     if (plat::trim(Text8.text()).empty()) {
         app.msgbox("SCEGLIERE IL PROPRIETARIO");

@@ -57,11 +57,19 @@ bool rifiuta_valore(App& app, const std::string& motivo, const std::string& valo
 
 constexpr const char* kACapo = "UN TESTO NON PUO' ANDARE A CAPO NEI DATI.";
 
+// A value with characters the register cannot hold, refused.
+bool caratteri_registrabili(App& app, std::string_view valore) {
+    const std::string motivo = motivo_caratteri(valore);
+    return motivo.empty() || rifiuta_valore(app, motivo, std::string(valore));
+}
+
 // The last guard of every writer: a line that holds a line break would be
-// read back as two records.
+// read back as two records, a character the code page lacks as "?".
 bool righe_intere(App& app, const std::vector<std::string>& righe) {
-    for (const std::string& r : righe)
+    for (const std::string& r : righe) {
         if (plat::has_line_break(r)) return rifiuta_valore(app, kACapo, r);
+        if (!caratteri_registrabili(app, r)) return false;
+    }
     return true;
 }
 
@@ -75,6 +83,7 @@ bool testo_intero(App& app, std::string_view testo, std::size_t righe) {
         if (riga.empty() || riga.back() != '\r' || riga.find('\r') != riga.size() - 1)
             return rifiuta_valore(app, kACapo, std::string(riga));
     }
+    if (!caratteri_registrabili(app, testo)) return false;
     if (fini == righe && da == testo.size()) return true;
     return rifiuta_valore(app, kACapo, std::string(testo.substr(da)));
 }
@@ -132,8 +141,20 @@ bool senza_separatore(App& app, const std::vector<std::string>& valori,
                 "IL CARATTERE \"" + std::string(separatore) + "\" NON PUO' ESSERE USATO NEI DATI.",
                 v);
         if (plat::has_line_break(v)) return rifiuta_valore(app, kACapo, v);
+        if (!caratteri_registrabili(app, v)) return false;
     }
     return true;
+}
+
+std::string motivo_caratteri(std::string_view valore) {
+    const std::vector<std::string> fuori = plat::outside_cp1252(valore);
+    if (fuori.empty()) return {};
+    std::string elenco;
+    for (const std::string& c : fuori) elenco += (elenco.empty() ? "\"" : " \"") + c + "\"";
+    const bool uno = fuori.size() == 1;
+    return (uno ? "IL CARATTERE " : "I CARATTERI ") + elenco +
+           (uno ? " NON PUO' ESSERE SCRITTO" : " NON POSSONO ESSERE SCRITTI") +
+           " NEI FILE DEI DATI.";
 }
 
 bool nome_non_riservato(App& app, std::string_view nome, std::string_view cosa) {

@@ -97,6 +97,11 @@ void segnala_illeggibili(App& app, const std::string& percorso, const Tabella<Ro
     segnala_illeggibili(app, percorso, t.illeggibili(), t.prima_illeggibile());
 }
 
+// The message refusing `valore` because it holds characters the registers
+// (Windows-1252) cannot hold, naming them; "" when it holds none. Stored,
+// they would come back as "?".
+std::string motivo_caratteri(std::string_view valore);
+
 // "CANC" marks a record for the next rewrite to drop: a record typed under
 // that name would be lost without a word. True when `nome` is not the mark;
 // else the user is told (`cosa`: "IL CLIENTE") and false.

@@ -44,7 +44,6 @@ bool registra_cliente(App& app, long k, const RigaCliente& r) {
     Stato& s = app.s;
     const long n = app.conta(kContaClienti);
     if (!indice_ammesso(app, k, s.clienti)) return false;
-    if (!nome_non_riservato(app, r[cliente::nome], "IL CLIENTE")) return false;
     if (!senza_separatore(app, std::vector<std::string>(r.begin(), r.end()), kSeparatore))
         return false;
 

@@ -136,7 +136,10 @@ void leggi_cartella_dati(App& app) {
                 cartella = plat::split(riga, ",")[0];
         }
     }
-    if (cartella.empty()) return;
+    // A pointer that names no folder there (moved, renamed, a name written
+    // as "?" by an older version) is as none: the menu opens the chooser
+    // instead of the start ending for good.
+    if (cartella.empty() || !plat::folder_exists(cartella)) return;
     // Read without its closing "/", the folder is written back with it.
     if (come_cartella(cartella) != cartella) {
         cartella = come_cartella(cartella);

@@ -37,7 +37,6 @@ bool registra_via(App& app) {
     const long k = app.conta(kSchedaRecordVia);
     const std::string nome = plat::trim(app.testo(kSchedaVia));
     if (!indice_ammesso(app, k, s.vie)) return false;
-    if (!nome_non_riservato(app, nome, "LA VIA")) return false;
     if (!senza_separatore(app, {nome}, kSeparatore)) return false;
 
     s.vie[static_cast<int>(k)] = {plat::pad_code(std::to_string(k), 4), "", nome};

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "records/archivio.h"
 #include "records/caselle.h"
 #include "records/percorsi.h"
 #include "shell/cambio_percorsi.h"
@@ -53,6 +54,13 @@ void CERCA_CART::OK_Click() {
     else if (Text1.text().empty())
         Dir1_Change();
     if (Text1.text().empty()) return;
+    // The pointer file holds the folder's name in Windows-1252: a name it
+    // cannot hold would come back as "?", a folder that is not there.
+    if (const std::string motivo = motivo_caratteri(Text1.text()); !motivo.empty()) {
+        app.msgbox(motivo + "\rSCEGLIERE UN'ALTRA CARTELLA.", plat::Buttons::Ok,
+                   "SCEGLI CARTELLA DATI", plat::Icon::Exclamation);
+        return;
+    }
     app.imposta(kCartellaDati, Text1.text());
     scrivi_cartella_dati(app);
     cambia_percorsi(app);

@@ -6,6 +6,7 @@
 #include "records/archivio.h"
 #include "records/banche.h"
 #include "records/comuni.h"
+#include "records/importi.h"
 #include "records/percorsi.h"
 #include "records/salvataggio.h"
 #include "registry/controlli.h"
@@ -120,8 +121,24 @@ PersonalizzaAgenzia::PersonalizzaAgenzia(App& app) : Forma(app, kName) {
          {&Text1, &Text2, &Text4, &Text5, &Text6, &Text7, &Text14, &Text13, &Text15})
         b->on_lost_focus = [b] { b->set_text(plat::upper(b->text())); };
     Text16.on_lost_focus = [this] { Text16_LostFocus(); };
-    for (plat::TextBox* b : {&Text8, &Text11, &Text12, &Text31, &Text32})
-        b->on_lost_focus = [b] { b->set_text(plat::format_amount(b->text())); };
+    for (const auto& [b, nome] : importi())
+        b->on_lost_focus = [this, b, nome] { importo_lasciato(*b, nome); };
+}
+
+std::vector<std::pair<plat::TextBox*, const char*>> PersonalizzaAgenzia::importi() {
+    return {{&Text8, "DIRITTI AGENZIA"},
+            {&Text11, "DEP. MINIMO CAUZIONE"},
+            {&Text12, "IMP. PULIZIA FINALE"},
+            {&Text31, "COSTO LENZUOLO PERSONA"},
+            {&Text32, "COSTO LETTO AGGIUNTO"}};
+}
+
+// Read as typed before it is shown formatted: "50.00" is no fifty (nor
+// five thousand), and is told, as every other amount box tells it.
+void PersonalizzaAgenzia::importo_lasciato(plat::TextBox& box, const char* nome) {
+    if (plat::trim(box.text()).empty()) return;
+    if (const auto v = importo_digitato(app, box.text(), nome))
+        box.set_text(plat::format_amount(*v));
 }
 
 void PersonalizzaAgenzia::Form_Load() {
@@ -277,14 +294,8 @@ void PersonalizzaAgenzia::SALVA_Click() {
         return;
     }
     // The amounts the bookings compute with: an amount or nothing.
-    for (plat::TextBox* b : {&Text8, &Text11, &Text12, &Text31, &Text32}) {
-        if (plat::trim(b->text()).empty() || plat::typed_amount(b->text())) continue;
-        app.msgbox("L'IMPORTO \"" + b->text() +
-                       "\" NON E' VALIDO.\rSCRIVERE SOLO CIFRE, LA VIRGOLA PRIMA DEI DECIMALI E "
-                       "IL PUNTO TRA LE MIGLIAIA (AD ESEMPIO 1.500,00).",
-                   plat::Buttons::Ok, "IMPORTO NON VALIDO", plat::Icon::Exclamation);
-        return;
-    }
+    for (const auto& [b, nome] : importi())
+        if (!plat::trim(b->text()).empty() && !importo_digitato(app, b->text(), nome)) return;
     // Both files are checked before either is written, so a refused bank
     // value does not leave the settings saved and the bank record not.
     if (!conto_accettato()) return;

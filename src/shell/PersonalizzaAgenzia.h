@@ -3,6 +3,9 @@
 // agency's own bank coordinates (bank record 1).
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "records/app.h"
 
 namespace ga {
@@ -54,6 +57,9 @@ public:
 private:
     void cerca(const std::string& chiave);
     bool conto_accettato();
+    // The amount boxes, each with the name the user knows it by.
+    std::vector<std::pair<plat::TextBox*, const char*>> importi();
+    void importo_lasciato(plat::TextBox& box, const char* nome);
 };
 
 }  // namespace ga

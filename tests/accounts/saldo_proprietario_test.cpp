@@ -142,16 +142,24 @@ TEST_F(Saldo, CashPayoutNeedsAnAmountAndAnOwner) {
     app().pick(f("Combo1"), 0);
     app().click(f("SALVA"));
     EXPECT_EQ(b.nuovi_messaggi(), (Righe{"INSERIRE L'IMPORTO "}));
-    for (const char* niente : {"abc", "0", "-100"}) {  // no payout
-        importo(niente);
+    // No payout, each told what is wrong with it.
+    const std::pair<const char*, const char*> niente[] = {
+        {"abc", "SCRIVERE L'IMPORTO COME"},
+        {"12.50", "SCRIVERE L'IMPORTO COME 12,50"},
+        {"0", "MAGGIORE DI ZERO"},
+        {"-100", "MAGGIORE DI ZERO"}};
+    for (const auto& [testo, motivo] : niente) {
+        importo(testo);
         app().click(f("SALVA"));
-        EXPECT_EQ(b.nuovi_messaggi(), (Righe{"INSERIRE L'IMPORTO "})) << niente;
+        const Righe detti = b.nuovi_messaggi();
+        ASSERT_EQ(detti.size(), 1u) << testo;
+        EXPECT_NE(detti[0].find(motivo), std::string::npos) << detti[0];
     }
     // Changed after it was entered, without leaving the box.
     importo("10");
     app().type(f("Text5"), "0");
     app().click(f("SALVA"));
-    EXPECT_EQ(b.nuovi_messaggi(), (Righe{"INSERIRE L'IMPORTO "}));
+    EXPECT_EQ(b.nuovi_messaggi().size(), 1u);
     EXPECT_EQ(b.byte(journal()), crlf(kGiornale));
 
     // A double click repeats the amount due.

@@ -109,6 +109,15 @@ TEST_F(Clienti, ANewClientIsAppendedAndListedOnlyAfterReopening) {
     app.click(f().SALVACLI);
     ASSERT_EQ(b.nuovi_messaggi().size(), 1u);
     EXPECT_EQ(file(), "");
+    // And a character the register cannot hold: told on leaving the box,
+    // refused again at the save, never stored as "?".
+    scrivi(f().Text1, "Иван Пé");
+    EXPECT_EQ(b.nuovi_messaggi(),
+              std::vector<std::string>{"I CARATTERI \"И\" \"в\" \"а\" \"н\" \"П\" NON POSSONO "
+                                       "ESSERE SCRITTI NEI FILE DEI DATI."});
+    app.click(f().SALVACLI);
+    EXPECT_EQ(b.nuovi_messaggi().size(), 1u);
+    EXPECT_EQ(file(), "");
     scrivi(f().Text1, "neri paolo");
 
     app.click(f().SALVACLI);

@@ -78,11 +78,15 @@ TEST_F(Proprietari, ANewOwnerIsSavedByChoosingTheRelationAndHandedToTheCard) {
     app.click(p().nuovo);
     EXPECT_EQ(p().Text7.text(), "0001");
     scrivi(p().Text2, "neri piero");
-    scrivi(p().Text5, "01234567890");  // a VAT number is no fiscal code, and is kept
+    // A VAT number is no fiscal code: kept when its check digit holds.
+    scrivi(p().Text5, "00743110158");
+    EXPECT_EQ(b.nuovi_messaggi(), Righe{"PARTITA IVA NON VALIDA"});
+    EXPECT_EQ(p().Text5.text(), "");
+    scrivi(p().Text5, "01234567897");
     app.click(p().Option2);
     EXPECT_TRUE(file_uguale({riga_proprietario({{proprietario::nome, "NERI PIERO"},
                                                 {proprietario::codice, "0001"},
-                                                {proprietario::codice_fiscale, "01234567890"},
+                                                {proprietario::codice_fiscale, "01234567897"},
                                                 {proprietario::rapporto, "CONTR"}})}));
     EXPECT_EQ(p().Text1.text(), "1");
     EXPECT_EQ(p().Text2.text(), "");

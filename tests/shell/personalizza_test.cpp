@@ -64,8 +64,12 @@ TEST_F(PersonalizzaTest, LeavingBoxesFormatsChecksAndUpperCases) {
     apri({}, {});
     scrivi_e_lascia(p().Text8, "1234,5");
     EXPECT_EQ(p().Text8.text(), "1.234,50");
-    scrivi_e_lascia(p().Text11, "parola");
-    EXPECT_EQ(p().Text11.text(), "parola");
+    // Read before it is formatted: what is no amount is told, and stays.
+    for (const char* errato : {"parola", "50.00", "12.50"}) {
+        scrivi_e_lascia(p().Text11, errato);
+        EXPECT_EQ(p().Text11.text(), errato);
+        ASSERT_EQ(b.nuovi_messaggi().size(), 1u) << errato;
+    }
     scrivi_e_lascia(p().Text1, "agenzia è mare");
     EXPECT_EQ(p().Text1.text(), "AGENZIA È MARE");
     scrivi_e_lascia(p().Text20, "Info@Mare.it");
