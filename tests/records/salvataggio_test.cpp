@@ -29,6 +29,7 @@
 #include "platform/save_unit.h"
 #include "platform/text.h"
 #include "records/archivio.h"
+#include "records/caselle.h"
 #include "records/percorsi.h"
 #include "records/periodi.h"
 #include "support/banco.h"
@@ -1025,6 +1026,76 @@ INSTANTIATE_TEST_SUITE_P(OgniOperazione, RipresaFallita,
                          [](const ::testing::TestParamInfo<std::tuple<Operazione, int>>& info) {
                              return std::string(std::get<0>(info.param).nome) +
                                     (std::get<1>(info.param) == EIO ? "EIO" : "EPERM");
+                         });
+
+// --- every amount a person types --------------------------------------------------
+
+// Every box where a person types an amount, of every form, by its name, with
+// the operation that saves it (`scelta`: what opens the box for typing;
+// `lasciando`: leaving the box is the save, as a price of the period grid,
+// whose other rows share the one handler).
+struct ImportoDigitato {
+    Casella casella;
+    const char* operazione;
+    const char* scelta = nullptr;
+    bool lasciando = false;
+};
+
+const ImportoDigitato kImportiDigitati[] = {
+    {kPrenAffitto, "Prenotazione"},
+    {kPrenAcconto, "Prenotazione"},
+    {kPrenDiritti, "Prenotazione"},
+    {kPrenPulizia, "Prenotazione"},
+    {kPrenCauzione, "Prenotazione"},
+    {kPrenConsumi, "Prenotazione"},
+    {kPrenEnergia, "Prenotazione"},
+    {kSaldoVersato, "Acconto"},
+    {kRevocaRestituito, "Revoca", "Option2"},
+    {kCauzioneRimborso, "Cauzione"},
+    {kVersamentoImporto, "Versamento"},
+    {kSpesaImporto, "Spesa"},
+    {kFatturaImponibile, "FatturaCliente"},
+    {kAgenziaDiritti, "Personalizzazione"},
+    {kAgenziaDepositoMinimo, "Personalizzazione"},
+    {kAgenziaPulizia, "Personalizzazione"},
+    {kAgenziaCostoLenzuola, "Personalizzazione"},
+    {kAgenziaCostoLetto, "Personalizzazione"},
+    {{kSchedaPrezzi.forma, "prez11"}, "PeriodoCambiato", nullptr, true},
+};
+
+class ImportoErrato : public Banchi<ImportoDigitato> {
+protected:
+    const Operazione& op() const override {
+        for (const Operazione& o : kOperazioni)
+            if (std::string_view(o.nome) == GetParam().operazione) return o;
+        throw std::logic_error("no operation");
+    }
+};
+
+// Typed with a point before the decimals, with two points, or with three
+// decimals, an amount is refused with a message, and no byte is written.
+TEST_P(ImportoErrato, IsRefusedAndNothingIsWritten) {
+    op().dati(b);
+    b.riavvia();
+    op().apri(b);
+    const Insieme vecchio = insieme();
+    for (const char* testo : {"12.50", "1.2.3", "700,004"}) {
+        da_capo(vecchio);
+        plat::Control& box = b.app().campo(GetParam().casella);
+        if (GetParam().scelta) b.app().click(b.app().campo(box.form().name(), GetParam().scelta));
+        b.app().click(box);  // as the user goes into it (some open only so)
+        b.app().type(box, testo);
+        b.app().leave(box);
+        if (!GetParam().lasciando) op().salva(b);
+        EXPECT_FALSE(b.nuovi_messaggi().empty()) << testo;
+        EXPECT_TRUE(insieme() == vecchio) << testo << ": " << differenze(insieme(), vecchio);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OgniCasella, ImportoErrato, ::testing::ValuesIn(kImportiDigitati),
+                         [](const ::testing::TestParamInfo<ImportoDigitato>& info) {
+                             return std::string(info.param.casella.forma) +
+                                    std::string(info.param.casella.controllo);
                          });
 
 // --- another hand's writes -------------------------------------------------------
