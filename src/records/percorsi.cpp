@@ -1,6 +1,7 @@
 #include "records/percorsi.h"
 
 #include "platform/folder_lock.h"
+#include "platform/number.h"
 #include "platform/record_file.h"
 #include "platform/text.h"
 #include "records/archivio.h"
@@ -69,6 +70,13 @@ std::string motivo_nome_file(std::string_view testo, std::string_view cosa) {
     for (const std::string& d : difetti) elenco += (elenco.empty() ? "" : ", ") + come_si_vede(d);
     return std::string(cosa) + " \"" + plat::single_line(testo) + "\" NON PUO' CONTENERE " +
            elenco + ": FA PARTE DEL NOME DI UN FILE DEI DATI.";
+}
+
+std::optional<int> anno_ammesso(std::string_view testo) {
+    if (testo.size() != 4 || !plat::all_digits(testo)) return std::nullopt;
+    const int anno = static_cast<int>(plat::leading_int(testo));
+    if (anno < 1900) return std::nullopt;
+    return anno;
 }
 
 bool percorso_ammesso(App& app, const std::string& percorso) {

@@ -4,6 +4,9 @@
 // management year in the names of those that belong to one year.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "records/app.h"
 
 namespace ga {
@@ -20,6 +23,11 @@ std::string motivo_nome_file(std::string_view testo, std::string_view cosa);
 // program folder under a plain name: every register is, and a writer
 // refuses (telling the user) any other path before writing anything.
 bool percorso_ammesso(App& app, const std::string& percorso);
+
+// A year as the file names and the dates hold it (the management year, the
+// years of a transfer): four digits, from 1900, the first year a date of
+// the registers can have. nullopt for anything else.
+std::optional<int> anno_ammesso(std::string_view testo);
 
 // Program-folder paths, from the start form's `Text17`.
 void imposta_percorsi_programma(App& app);
