@@ -23,6 +23,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bookings/caselle.h"
 #include "platform/folder_lock.h"
 #include "platform/number.h"
 #include "platform/record_file.h"
@@ -1031,14 +1032,16 @@ INSTANTIATE_TEST_SUITE_P(OgniOperazione, RipresaFallita,
 // --- every amount a person types --------------------------------------------------
 
 // Every box where a person types an amount, of every form, by its name, with
-// the operation that saves it (`scelta`: what opens the box for typing;
-// `lasciando`: leaving the box is the save, as a price of the period grid,
-// whose other rows share the one handler).
+// the operation that saves it (`prima`: what opens the box for typing;
+// `dopo`: what takes the amount on; `senza_salva`: that, or leaving the box,
+// is the save: a price of the period grid, whose other rows share the one
+// handler, and the picker's price the booking page takes).
 struct ImportoDigitato {
     Casella casella;
     const char* operazione;
-    const char* scelta = nullptr;
-    bool lasciando = false;
+    void (*prima)(App&) = nullptr;
+    void (*dopo)(App&) = nullptr;
+    bool senza_salva = false;
 };
 
 const ImportoDigitato kImportiDigitati[] = {
@@ -1050,7 +1053,7 @@ const ImportoDigitato kImportiDigitati[] = {
     {kPrenConsumi, "Prenotazione"},
     {kPrenEnergia, "Prenotazione"},
     {kSaldoVersato, "Acconto"},
-    {kRevocaRestituito, "Revoca", "Option2"},
+    {kRevocaRestituito, "Revoca", [](App& app) { app.click(app.campo("REVOCAPREN", "Option2")); }},
     {kCauzioneRimborso, "Cauzione"},
     {kVersamentoImporto, "Versamento"},
     {kSpesaImporto, "Spesa"},
@@ -1060,7 +1063,10 @@ const ImportoDigitato kImportiDigitati[] = {
     {kAgenziaPulizia, "Personalizzazione"},
     {kAgenziaCostoLenzuola, "Personalizzazione"},
     {kAgenziaCostoLetto, "Personalizzazione"},
-    {{kSchedaPrezzi.forma, "prez11"}, "PeriodoCambiato", nullptr, true},
+    {kModPeriodiPrezzo, "Prenotazione",
+     [](App& app) { app.double_click_item(app.campo("prenotazione", "List1"), 1); },
+     [](App& app) { app.click(app.campo("ModPeriodi", "ESCI")); }, true},
+    {{kSchedaPrezzi.forma, "prez11"}, "PeriodoCambiato", nullptr, nullptr, true},
 };
 
 class ImportoErrato : public Banchi<ImportoDigitato> {
@@ -1082,11 +1088,12 @@ TEST_P(ImportoErrato, IsRefusedAndNothingIsWritten) {
     for (const char* testo : {"12.50", "1.2.3", "700,004"}) {
         da_capo(vecchio);
         plat::Control& box = b.app().campo(GetParam().casella);
-        if (GetParam().scelta) b.app().click(b.app().campo(box.form().name(), GetParam().scelta));
+        if (GetParam().prima) GetParam().prima(b.app());
         b.app().click(box);  // as the user goes into it (some open only so)
         b.app().type(box, testo);
         b.app().leave(box);
-        if (!GetParam().lasciando) op().salva(b);
+        if (GetParam().dopo) GetParam().dopo(b.app());
+        if (!GetParam().senza_salva) op().salva(b);
         EXPECT_FALSE(b.nuovi_messaggi().empty()) << testo;
         EXPECT_TRUE(insieme() == vecchio) << testo << ": " << differenze(insieme(), vecchio);
     }
