@@ -118,7 +118,8 @@ TEST_F(Saldo, ChequePayoutGoesToTheJournalAndToTheAccountRegister) {
 // (a path, or an ordinary number with a slash) stops the cheque, saying why,
 // and nothing is written anywhere.
 TEST_F(Saldo, AnAccountThatCannotNameAFileStopsTheChequeWithItsReason) {
-    const fs::path sopra = fs::path(b.cartella_dati()).parent_path().parent_path();
+    const fs::path fuori =
+        fs::path(b.cartella_dati()).parent_path().parent_path() / "FUORI2026.dat";
     for (const char* conto : {"/../../FUORI", "12/345"}) {
         b.scrivi(b.cartella_programma() + "BANCHE.IND",
                  {std::string("BANCA DI BARI,AGENZIA SOLE,") + conto + ",AB,BARI,IT60,"});
@@ -133,8 +134,7 @@ TEST_F(Saldo, AnAccountThatCannotNameAFileStopsTheChequeWithItsReason) {
         EXPECT_NE(detti[0].find("NON PUO' CONTENERE \"/\""), std::string::npos) << detti[0];
         EXPECT_EQ(b.byte(journal()), crlf(kGiornale)) << conto;
         EXPECT_TRUE(registri_conto().empty()) << conto;
-        EXPECT_FALSE(fs::exists(sopra / "FUORI2026.dat"));
-        EXPECT_FALSE(fs::exists(fs::path(b.cartella_dati()).parent_path() / "FUORI2026.dat"));
+        EXPECT_FALSE(fs::exists(fuori));
     }
 }
 

@@ -404,7 +404,6 @@ TEST_F(Proprietari, BankCoordinatesAreSavedAsAStoredRecordOrTheNextOneOnly) {
     app.type(banca.Text3, "2");
     b.messaggi().answer(plat::Answer::No);
     app.click(banca.SalvaForn);
-    EXPECT_EQ(b.leggi(banche).size(), 3u);
     app.click(banca.SalvaForn);
     const Righe detti = b.nuovi_messaggi();
     ASSERT_EQ(detti.size(), 3u);

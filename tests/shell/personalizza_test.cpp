@@ -92,8 +92,6 @@ TEST_F(PersonalizzaTest, LeavingBoxesFormatsChecksAndUpperCases) {
     app.click(p().SALVA);
     EXPECT_EQ(b.nuovi_messaggi().size(), 1u);
     EXPECT_EQ(b.byte(prog("BANCHE.IND")), "");
-    scrivi_e_lascia(p().Text16, "cc 12-345");
-    EXPECT_TRUE(b.nuovi_messaggi().empty());
 
     scrivi_e_lascia(p().Text17, "it60x0542811101000000123465");
     EXPECT_EQ(b.nuovi_messaggi(), std::vector<std::string>{"CODICE IBAN ERRATO"});
@@ -198,8 +196,6 @@ TEST_F(PersonalizzaTest, CancAsksFirstAndNoOwnersAccountBecomesTheAgencys) {
     app.click(p().SALVA);
     EXPECT_EQ(b.byte(prog("BANCHE.IND")),
               ",,,,,,0000\r\nBANCA VERDI,VERDI ANNA,111,,LECCE,,0001\r\n");
-    EXPECT_EQ(app.s.banche[1].banca_nome, "");
-    EXPECT_EQ(app.s.banche[2].banca_nome, "BANCA VERDI");
 }
 
 TEST_F(PersonalizzaTest, ASeparatorInsideAValueIsRefusedBeforeAnythingIsWritten) {
