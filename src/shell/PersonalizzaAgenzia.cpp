@@ -182,8 +182,7 @@ void PersonalizzaAgenzia::Form_Load() {
         Text17.set_text(b.banca_iban);
         Text18.set_text(b.banca_codice_accesso);
     }
-    for (plat::TextBox* b : {&Text8, &Text11, &Text12, &Text31, &Text32})
-        b->set_text(plat::format_amount(b->text()));
+    for (const auto& [b, nome] : importi()) b->set_text(plat::format_amount(b->text()));
 
     s.scelta_assegno = s.intestazione_assegno;
     if (s.scelta_assegno == "" || s.scelta_assegno == "1") Option1.set_value(1);
