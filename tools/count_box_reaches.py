@@ -150,7 +150,10 @@ def find_close(text, pos):
     while i < len(text) and depth:
         c = text[i]
         if c == '"':
-            i = text.find('"', i + 1)
+            # To the closing quote, past escaped ones ("\"" holds one).
+            i += 1
+            while i < len(text) and text[i] != '"':
+                i += 2 if text[i] == "\\" else 1
         elif c in "({[":
             depth += 1
         elif c in ")}]":
@@ -164,7 +167,9 @@ def split_args(s):
     while i < len(s):
         c = s[i]
         if c == '"':
-            j = s.find('"', i + 1)
+            j = i + 1
+            while j < len(s) and s[j] != '"':
+                j += 2 if s[j] == "\\" else 1
             cur += s[i:j + 1]
             i = j + 1
             continue

@@ -11,6 +11,7 @@
 #include "platform/text.h"
 #include "records/archivio.h"
 #include "records/banche.h"
+#include "records/importi.h"
 #include "records/movimenti.h"
 #include "records/percorsi.h"
 #include "records/proprietari.h"
@@ -183,11 +184,11 @@ void SaldoProprietario::Text5_Validate() {
 
 void SaldoProprietario::SALVA_Click() {
     // The amount may have changed since it was entered, without the box
-    // being left: it is checked again.
-    if (Check1.value() == 0 || !versamento(Text5.text())) {
-        app.msgbox("INSERIRE L'IMPORTO ");
-        return;
-    }
+    // being left: it is checked again, and told what is wrong with it.
+    const std::optional<double> importo = importo_positivo(app, Text5.text(), "IMPORTO");
+    if (!importo) return;
+    Text5.set_text(plat::format_amount(*importo));
+    Check1.set_value(1);
     // A payout to nobody would be lost from every statement.
     if (plat::trim(Text8.text()).empty()) {
         app.msgbox("SCEGLIERE IL PROPRIETARIO");
@@ -204,6 +205,17 @@ void SaldoProprietario::SALVA_Click() {
     // The register line is checked before the journal line is written, so
     // that a cheque is never left half recorded.
     if (assegno && !valori_registrabili(app, riga_conto(app))) return;
+    // The register is named after the agency's account: one that cannot
+    // stand in a file name (stored by an older version) is told, not used.
+    if (assegno) {
+        const std::string motivo =
+            motivo_nome_file(s.banche[1].banca_conto, "IL NUMERO DI CONTO CORRENTE DELL'AGENZIA");
+        if (!motivo.empty()) {
+            app.msgbox(motivo + "\rCORREGGERLO IN PERSONALIZZAZIONE AGENZIA.", plat::Buttons::Ok,
+                       "PAGAMENTO CON ASSEGNO", plat::Icon::Exclamation);
+            return;
+        }
+    }
     s.operazione = "SALDOPROP";
     // The journal line and, for a cheque, the register line are one save.
     {

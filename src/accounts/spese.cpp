@@ -7,6 +7,7 @@
 #include "accounts/estratto.h"
 #include "platform/number.h"
 #include "platform/text.h"
+#include "records/importi.h"
 #include "records/movimenti.h"
 #include "records/salvataggio.h"
 #include "settlement/date_pagamento.h"
@@ -217,11 +218,8 @@ void spese::Command1_Click() {
     }
     // The amount first: without it the note cannot even be typed. An empty
     // box, a word, 0 or a negative figure is no expense.
-    const std::optional<double> importo = plat::typed_amount(Text8.text());
-    if (!importo || plat::cents(*importo) <= 0) {
-        app.msgbox("INSERIRE L'IMPORTO ");
-        return;
-    }
+    const std::optional<double> importo = importo_positivo(app, Text8.text(), "IMPORTO");
+    if (!importo) return;
     if (Check1.value() == 0) {
         app.msgbox("inserire la nota spese");
         return;

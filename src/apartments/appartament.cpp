@@ -594,11 +594,16 @@ void appartament::cerca_via() {
             return;
         }
     }
+    if (!nome_non_riservato(app, nome, "LA VIA")) {
+        Text2.set_text("");
+        return;
+    }
     const long nuova = val(Text45.text()) + 1;
     Text46.set_text(std::to_string(nuova));
     Text45.set_text(std::to_string(nuova));
     // A refused street leaves the count as the file has it, so that the
-    // next street does not leave an empty line before itself.
+    // next street does not leave an empty line before itself (and the card
+    // is not saved until its street is).
     if (!registra_via(app)) carica_vie(app);
 }
 

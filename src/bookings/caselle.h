@@ -19,6 +19,8 @@ inline constexpr Casella kModPeriodiPeriodo{"ModPeriodi", "Text40"};
 inline constexpr Casella kModPeriodiCodice{"ModPeriodi", "Text1"};
 inline constexpr Casella kModPeriodiProprietario{"ModPeriodi", "Text2"};
 inline constexpr Casella kModPeriodiVia{"ModPeriodi", "Text3"};
+// The price the user may type for the booking.
+inline constexpr Casella kModPeriodiPrezzo{"ModPeriodi", "Text10"};
 
 // --- the expired-bookings warnings (controlloentruscit) -------------------------------
 inline constexpr Casella kControlloAvviso{"controlloentruscit", "Text1"};
@@ -30,8 +32,8 @@ inline constexpr Casella kVisuChiamata{"VisuPrenotCliente", "Text18"};
 
 // Every box above, for the test that each names a control of its form.
 inline constexpr const Casella* kCasellePrenotazioni[] = {
-    &kRicevutaStampata, &kAvvioDepositoMinimo,    &kModPeriodiPeriodo,
-    &kModPeriodiCodice, &kModPeriodiProprietario, &kModPeriodiVia,
-    &kControlloAvviso,  &kControlloElenco,        &kVisuChiamata};
+    &kRicevutaStampata,       &kAvvioDepositoMinimo, &kModPeriodiPeriodo, &kModPeriodiCodice,
+    &kModPeriodiProprietario, &kModPeriodiVia,       &kModPeriodiPrezzo,  &kControlloAvviso,
+    &kControlloElenco,        &kVisuChiamata};
 
 }  // namespace ga

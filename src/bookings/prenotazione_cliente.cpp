@@ -62,6 +62,7 @@ bool prenotazione::registra_cliente_della_pagina() {
     c[provincia] = Text14.text();
     c[codice_fiscale] = Text9.text();
     c[email] = Text30.text();
+    if (!nome_non_riservato(app, c[nome], "IL CLIENTE")) return false;
     return registra_cliente(app, k, c);
 }
 

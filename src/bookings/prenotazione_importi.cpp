@@ -17,6 +17,7 @@
 #include "platform/number.h"
 #include "platform/text.h"
 #include "records/archivio.h"
+#include "records/importi.h"
 
 namespace ga {
 
@@ -36,12 +37,8 @@ std::string costo(double importo) {
 void prenotazione::formatta(plat::TextBox& box) { box.set_text(plat::format_amount(box.text())); }
 
 std::string prenotazione::cauzione_calcolata(double affitto) {
-    const double percentuale = affitto * plat::italian_or_zero(s.percentuale_cauzione) / 100;
-    // The minimum as the start form shows it, in the amount pattern: read
-    // the Italian way, so that a minimum of 1.000,00 is a thousand.
-    const std::string minimo = app.testo(kAvvioDepositoMinimo);
-    if (plat::italian_or_zero(minimo) > percentuale) return minimo;
-    return plat::short_number(percentuale);
+    // The minimum as the start form shows it, in the amount pattern.
+    return cauzione_dovuta(app.testo(kAvvioDepositoMinimo), s.percentuale_cauzione, affitto);
 }
 
 void prenotazione::calcola_acconto_e_cauzione(double affitto) {

@@ -8,6 +8,7 @@
 #include "platform/record_file.h"
 #include "platform/text.h"
 #include "records/archivio.h"
+#include "records/importi.h"
 #include "records/note.h"
 #include "records/stampa.h"
 
@@ -442,10 +443,8 @@ bool stampa_prenotazione_scelta(App& app) {
                    plat::Buttons::Ok, kTitolo, plat::Icon::Exclamation);
         return false;
     }
-    const double p =
-        importo(s.prenotazioni[k].campo[pren::affitto]) * importo(s.percentuale_cauzione) / 100;
-    s.cauzione_ricevuta =
-        importo(s.deposito_minimo) > p ? s.deposito_minimo : plat::short_number(p);
+    s.cauzione_ricevuta = cauzione_dovuta(s.deposito_minimo, s.percentuale_cauzione,
+                                          importo(s.prenotazioni[k].campo[pren::affitto]));
     return stampa_ricevuta_prenotazione(app);
 }
 

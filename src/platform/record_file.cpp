@@ -95,6 +95,24 @@ void append_cp1252(std::string& out, std::string_view text) {
     }
 }
 
+std::vector<std::string> outside_cp1252(std::string_view text) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < text.size();) {
+        if (static_cast<unsigned char>(text[i]) < 0x80) {
+            ++i;
+            continue;
+        }
+        const Utf8Char d = next_char(text, i);
+        const std::size_t size = d.valid ? d.size : 1;
+        if (!d.valid || to_cp1252(d.code) == '?') {
+            std::string c(text.substr(i, size));
+            if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(std::move(c));
+        }
+        i += size;
+    }
+    return out;
+}
+
 std::string utf8_to_cp1252(std::string_view text) {
     std::string out;
     out.reserve(text.size());

@@ -16,6 +16,9 @@ namespace plat {
 std::string cp1252_to_utf8(std::string_view bytes);
 // UTF-8 to Windows-1252; a character Windows-1252 lacks becomes "?".
 std::string utf8_to_cp1252(std::string_view text);
+// The characters of `text` that Windows-1252 lacks (and any byte that is
+// not UTF-8), each once, in the order met: what a register cannot hold.
+std::vector<std::string> outside_cp1252(std::string_view text);
 // The same added at the end of `out`.
 void append_cp1252(std::string& out, std::string_view text);
 

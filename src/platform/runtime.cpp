@@ -176,6 +176,10 @@ void Runtime::type(Control& c, std::string_view text) {
 void Runtime::leave(Control& c) {
     entry([&] {
         if (!c.form().is_loaded()) return;
+        if ((c.kind() == Kind::TextBox || c.kind() == Kind::ComboBox) && !text_accepted(c)) {
+            c.focus_gone();
+            return;
+        }
         if (c.on_validate) c.on_validate();
         if (c.on_lost_focus) c.on_lost_focus();
         c.focus_gone();

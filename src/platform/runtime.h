@@ -70,7 +70,10 @@ public:
     // a handler lets out stops there.
     void type(Control& c, std::string_view text);  // the user's edit of a text or combo box
     void leave(Control& c);                        // focus leaves the box: Validate, LostFocus
-    void enter(Control& c);                        // focus arrives: GotFocus
+    // Whether the text the user leaves in a box may stand: one that may not
+    // is told by the program and its box's handlers do not run on it.
+    virtual bool text_accepted(Control&) { return true; }
+    void enter(Control& c);  // focus arrives: GotFocus
     // The focus came into a box or went out of it without the user's doing
     // (the program moved it, a window was given back): no handler runs, the
     // box only notes its text, or forgets it (see changed_since_focus).

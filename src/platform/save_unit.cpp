@@ -78,7 +78,15 @@ std::string folder_of(const std::string& path) {
     return parent.empty() ? std::string(".") : parent.string();
 }
 
-std::string key_of(const std::string& path) { return fs::path(path).lexically_normal().string(); }
+// A path spelt one way ("//" and "/./" dropped) but never reduced by its
+// text: "a/b/.." is not "a" when b is no folder, or a link elsewhere; only
+// the file system may tell where such a path leads.
+std::string key_of(const std::string& path) {
+    fs::path key;
+    for (const fs::path& part : fs::path(path))
+        if (part != ".") key /= part;
+    return key.string();
+}
 
 std::string record_in(const std::string& folder) {
     return (fs::path(folder) / std::string(kSaveRecordName)).string();
@@ -403,13 +411,13 @@ struct Rename {
 
 // A folder as a path without its closing separator.
 fs::path folder_path(const std::string& folder) {
-    fs::path p = fs::path(folder).lexically_normal();
+    fs::path p = fs::path(key_of(folder));
     return p.has_filename() ? p : p.parent_path();
 }
 
 // `path` named from `folder`, where the record lies.
 std::string name_in(const std::string& folder, const std::string& path) {
-    return fs::path(path).lexically_normal().lexically_relative(folder_path(folder)).string();
+    return fs::path(key_of(path)).lexically_relative(folder_path(folder)).string();
 }
 
 // A record's name of a file, as a path in the record's folder; empty when it

@@ -308,4 +308,20 @@ bool has_line_break(std::string_view s) {
     return s.find('\n') != std::string_view::npos || s.find('\r') != std::string_view::npos;
 }
 
+std::vector<std::string> name_faults(std::string_view s) {
+    std::vector<std::string> faults;
+    auto add = [&](std::string f) {
+        if (std::find(faults.begin(), faults.end(), f) == faults.end()) faults.push_back(f);
+    };
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c == '/' || c == '\\') add(std::string(1, s[i]));
+        else if (c == '.' && i + 1 < s.size() && s[i + 1] == '.')
+            add("..");
+        else if (c < 0x20 || c == 0x7F)
+            add(std::string(1, s[i]));
+    }
+    return faults;
+}
+
 }  // namespace plat

@@ -133,6 +133,11 @@ bool starts_with(std::string_view s, std::string_view prefix);
 std::string single_line(std::string_view s);
 // True when the text holds a CR or an LF.
 bool has_line_break(std::string_view s);
+// What keeps typed text from being part of a plain file name: each "/" or
+// "\\", each "..", each control character, once each in the order met;
+// empty when the text can stand in a name without leading it out of its
+// folder.
+std::vector<std::string> name_faults(std::string_view s);
 
 // A file name against patterns with "*" and "?", several joined by ";",
 // compared without regard to case; "*.*" takes every name.

@@ -4,10 +4,19 @@
 #include <filesystem>
 
 #include "platform/number.h"
+#include "records/archivio.h"
 
 namespace ga {
 
 long App::conta(const Casella& c) { return plat::leading_int(testo(c)); }
+
+bool App::text_accepted(plat::Control& c) {
+    const std::string motivo = motivo_caratteri(c.text());
+    if (motivo.empty()) return true;
+    msgbox(motivo, plat::Buttons::Ok, "DATI NON VALIDI", plat::Icon::Exclamation);
+    c.set_focus();
+    return false;
+}
 
 plat::Control* App::trova(const Famiglia& f, long n) {
     plat::Form* forma = plat::Runtime::form(f.forma);

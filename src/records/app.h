@@ -109,6 +109,10 @@ public:
     explicit App(plat::Services services) : plat::Runtime(std::move(services)) {}
     Stato s;
 
+    // Every box a person leaves: a text with characters the registers
+    // cannot hold is told there, naming them, and goes no further.
+    bool text_accepted(plat::Control& c) override;
+
     // A box of a form (loads the form if it is not loaded).
     plat::Control& campo(const Casella& c) { return field(c.forma, c.controllo); }
     std::string testo(const Casella& c) { return campo(c).text(); }

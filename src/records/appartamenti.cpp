@@ -33,7 +33,9 @@ bool registra_appartamento(App& app) {
     const long k = app.conta(kSchedaRecord);
     auto box = [&](const Casella& c) { return app.testo(c); };
 
-    // The street code of the first street with that name; "000" for none.
+    // The street code of the first street with that name. A street named
+    // that the register lacks (its own save refused) is no street "000":
+    // the card waits for a street that is stored.
     const std::string via = plat::trim(box(kSchedaVia));
     std::string codice_via;
     const long vie = std::min<long>(app.conta(kContaVie), s.vie.capacita());
@@ -43,6 +45,7 @@ bool registra_appartamento(App& app) {
             break;
         }
     }
+    const bool via_registrata = !plat::trim(codice_via).empty();
     codice_via = plat::pad_code(codice_via, 3);
 
     std::string tipo;
@@ -52,6 +55,9 @@ bool registra_appartamento(App& app) {
     if (app.campo(kSchedaQuadrilocale).value()) tipo = "QUA";
 
     if (!indice_ammesso(app, k, s.appartamenti)) return false;
+    if (!via.empty() && !via_registrata)
+        return registrazione_rifiutata(
+            app, "LA VIA \"" + via + "\" NON E' TRA LE VIE REGISTRATE: SCRIVERLA DI NUOVO.");
     // The stored record with the card's boxes over it.
     RigaAppartamento r = s.appartamenti[static_cast<int>(k)];
     r[codice_proprietario] = box(kSchedaCodiceProprietario);

@@ -4,6 +4,7 @@
 #include "platform/record_file.h"
 #include "platform/save_unit.h"
 #include "platform/text.h"
+#include "records/percorsi.h"
 #include "records/salvataggio.h"
 
 namespace ga {
@@ -78,11 +79,19 @@ bool rifiuta_valore(App& app, const std::string& motivo, const std::string& valo
 
 constexpr const char* kACapo = "UN TESTO NON PUO' ANDARE A CAPO NEI DATI.";
 
+// A value with characters the register cannot hold, refused.
+bool caratteri_registrabili(App& app, std::string_view valore) {
+    const std::string motivo = motivo_caratteri(valore);
+    return motivo.empty() || rifiuta_valore(app, motivo, std::string(valore));
+}
+
 // The last guard of every writer: a line that holds a line break would be
-// read back as two records.
+// read back as two records, a character the code page lacks as "?".
 bool righe_intere(App& app, const std::vector<std::string>& righe) {
-    for (const std::string& r : righe)
+    for (const std::string& r : righe) {
         if (plat::has_line_break(r)) return rifiuta_valore(app, kACapo, r);
+        if (!caratteri_registrabili(app, r)) return false;
+    }
     return true;
 }
 
@@ -96,6 +105,7 @@ bool testo_intero(App& app, std::string_view testo, std::size_t righe) {
         if (riga.empty() || riga.back() != '\r' || riga.find('\r') != riga.size() - 1)
             return rifiuta_valore(app, kACapo, std::string(riga));
     }
+    if (!caratteri_registrabili(app, testo)) return false;
     if (fini == righe && da == testo.size()) return true;
     return rifiuta_valore(app, kACapo, std::string(testo.substr(da)));
 }
@@ -117,7 +127,7 @@ bool scrivi(App& app, const std::string& percorso, NellaUnita nella_unita, DaSol
 }  // namespace
 
 bool scrivi_registro(App& app, const std::string& percorso, const std::vector<std::string>& righe) {
-    if (!righe_intere(app, righe)) return false;
+    if (!percorso_ammesso(app, percorso) || !righe_intere(app, righe)) return false;
     return scrivi(
         app, percorso, [&](plat::SaveUnit& u) { u.rewrite(percorso, righe); },
         [&](plat::Outcome* esito) { return plat::rewrite_lines(percorso, righe, esito); });
@@ -125,14 +135,14 @@ bool scrivi_registro(App& app, const std::string& percorso, const std::vector<st
 
 bool scrivi_testo_registro(App& app, const std::string& percorso, std::string_view testo,
                            std::size_t righe) {
-    if (!testo_intero(app, testo, righe)) return false;
+    if (!percorso_ammesso(app, percorso) || !testo_intero(app, testo, righe)) return false;
     return scrivi(
         app, percorso, [&](plat::SaveUnit& u) { u.rewrite_text(percorso, testo); },
         [&](plat::Outcome* esito) { return plat::rewrite_record_text(percorso, testo, esito); });
 }
 
 bool aggiungi_riga(App& app, const std::string& percorso, std::string_view riga) {
-    if (!righe_intere(app, {std::string(riga)})) return false;
+    if (!percorso_ammesso(app, percorso) || !righe_intere(app, {std::string(riga)})) return false;
     plat::SaveUnit* unita = plat::SaveUnit::open_unit();
     if (!unita && !salvataggi_completati(app)) return false;
     plat::Outcome esito = plat::Outcome::not_written;
@@ -155,8 +165,27 @@ bool senza_separatore(App& app, const std::vector<std::string>& valori,
                 "IL CARATTERE \"" + std::string(separatore) + "\" NON PUO' ESSERE USATO NEI DATI.",
                 v);
         if (plat::has_line_break(v)) return rifiuta_valore(app, kACapo, v);
+        if (!caratteri_registrabili(app, v)) return false;
     }
     return true;
+}
+
+std::string motivo_caratteri(std::string_view valore) {
+    const std::vector<std::string> fuori = plat::outside_cp1252(valore);
+    if (fuori.empty()) return {};
+    std::string elenco;
+    for (const std::string& c : fuori) elenco += (elenco.empty() ? "\"" : " \"") + c + "\"";
+    const bool uno = fuori.size() == 1;
+    return (uno ? "IL CARATTERE " : "I CARATTERI ") + elenco +
+           (uno ? " NON PUO' ESSERE SCRITTO" : " NON POSSONO ESSERE SCRITTI") +
+           " NEI FILE DEI DATI.";
+}
+
+bool nome_non_riservato(App& app, std::string_view nome, std::string_view cosa) {
+    if (plat::upper(plat::trimmed(nome)) != "CANC") return true;
+    return registrazione_rifiutata(app, std::string(cosa) +
+                                            " NON PUO' CHIAMARSI \"CANC\": E' IL SEGNO CON CUI "
+                                            "IL PROGRAMMA CANCELLA UNA REGISTRAZIONE.");
 }
 
 bool stesso_codice(const std::string& a, const std::string& b) {

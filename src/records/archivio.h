@@ -106,6 +106,16 @@ void segnala_illeggibili(App& app, const std::string& percorso, const Tabella<Ro
     segnala_illeggibili(app, percorso, t.illeggibili(), t.prima_illeggibile());
 }
 
+// The message refusing `valore` because it holds characters the registers
+// (Windows-1252) cannot hold, naming them; "" when it holds none. Stored,
+// they would come back as "?".
+std::string motivo_caratteri(std::string_view valore);
+
+// "CANC" marks a record for the next rewrite to drop: a record typed under
+// that name would be lost without a word. True when `nome` is not the mark;
+// else the user is told (`cosa`: "IL CLIENTE") and false.
+bool nome_non_riservato(App& app, std::string_view nome, std::string_view cosa);
+
 // Rewrites a register whole. On failure the old file stays and the user is
 // told; false then. A line holding a line break is refused, nothing written.
 // Inside an open `Salvataggio` the file joins the unit (written at its

@@ -89,11 +89,20 @@ bool registra_banche(App& app) {
             ","))
         return false;
 
+    // A record made named "CANC" would be lost as it is written.
+    if (s.indice_banca > conta && !nome_non_riservato(app, riga.banca_nome, "LA BANCA"))
+        return false;
+
     if (proprietario && conta == 0) {
         s.banche[1] = RigaBanca{"", "", "", "", "", "", "0000"};
         conta = 1;
     }
     s.banche[s.indice_banca] = riga;
+    // The agency's account deleted keeps its place as an empty agency
+    // record: every owner's record stays where it is, and none moves up to
+    // be shown, and saved over, as the agency's. Files of older versions
+    // read as before: record 1 is the agency's.
+    if (s.banche[1].banca_nome == "CANC") s.banche[1] = RigaBanca{"", "", "", "", "", "", "0000"};
     const long n = std::max<long>(conta, s.indice_banca);
     return riscrivi_tabella(app, s.percorso_banche, s.banche, n, kFormatoBanche);
 }

@@ -1,6 +1,7 @@
 #include "records/importi.h"
 
 #include "platform/number.h"
+#include "platform/text.h"
 
 namespace ga {
 
@@ -19,6 +20,27 @@ std::optional<double> importo_digitato(App& app, std::string_view testo, std::st
     app.msgbox(motivo_importo(casella, testo), plat::Buttons::Ok, "IMPORTO NON VALIDO",
                plat::Icon::Exclamation);
     return std::nullopt;
+}
+
+std::optional<double> importo_positivo(App& app, std::string_view testo, std::string_view casella) {
+    if (plat::trim(testo).empty()) {
+        app.msgbox("INSERIRE L'IMPORTO ");
+        return std::nullopt;
+    }
+    const std::optional<double> v = importo_digitato(app, testo, casella, true);
+    if (v && plat::cents(*v) <= 0) {
+        app.msgbox(std::string(casella) + ": \"" + std::string(testo) +
+                       "\" NON E' UN IMPORTO VALIDO.\rL'IMPORTO DEVE ESSERE MAGGIORE DI ZERO.",
+                   plat::Buttons::Ok, "IMPORTO NON VALIDO", plat::Icon::Exclamation);
+        return std::nullopt;
+    }
+    return v;
+}
+
+std::string cauzione_dovuta(std::string_view minimo, std::string_view percentuale, double affitto) {
+    const double p = affitto * plat::italian_or_zero(percentuale) / 100;
+    if (plat::italian_or_zero(minimo) > p) return std::string(minimo);
+    return plat::short_number(p);
 }
 
 }  // namespace ga

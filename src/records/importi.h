@@ -21,4 +21,16 @@ std::string motivo_importo(std::string_view casella, std::string_view testo);
 std::optional<double> importo_digitato(App& app, std::string_view testo, std::string_view casella,
                                        bool negativo_ammesso = false);
 
+// The amount of a payment out (an expense, a payout) typed in `testo`:
+// above zero. nullopt after telling the user what is wrong: nothing typed
+// ("INSERIRE L'IMPORTO "), no amount (`motivo_importo`), or not above zero.
+std::optional<double> importo_positivo(App& app, std::string_view testo, std::string_view casella);
+
+// The deposit to ask for a rent of `affitto`: the agency's minimum
+// `minimo` (as stored or shown, read the Italian way: "1.000,00" is a
+// thousand) when it is above the agency's `percentuale` of the rent, else
+// that percentage as a short number. The booking page, the receipt and the
+// balance form all ask for it here.
+std::string cauzione_dovuta(std::string_view minimo, std::string_view percentuale, double affitto);
+
 }  // namespace ga

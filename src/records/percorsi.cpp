@@ -1,6 +1,7 @@
 #include "records/percorsi.h"
 
 #include "platform/folder_lock.h"
+#include "platform/number.h"
 #include "platform/record_file.h"
 #include "platform/text.h"
 #include "records/archivio.h"
@@ -47,7 +48,48 @@ void blocca_cartella_dati(App& app) {
     chiudi_senza_cartella(app, cartella, preso, app.blocco_dati);
 }
 
+// A control character named by its code: it shows as nothing in a box.
+std::string come_si_vede(const std::string& difetto) {
+    const auto c = static_cast<unsigned char>(difetto[0]);
+    if (difetto.size() == 1 && (c < 0x20 || c == 0x7F))
+        return "IL CARATTERE DI CONTROLLO " + std::to_string(c);
+    return "\"" + difetto + "\"";
+}
+
 }  // namespace
+
+std::string file_nella_cartella(const std::string& cartella, std::string_view nome) {
+    if (nome.empty() || !plat::name_faults(nome).empty()) return {};
+    return cartella + std::string(nome);
+}
+
+std::string motivo_nome_file(std::string_view testo, std::string_view cosa) {
+    const std::vector<std::string> difetti = plat::name_faults(testo);
+    if (difetti.empty()) return {};
+    std::string elenco;
+    for (const std::string& d : difetti) elenco += (elenco.empty() ? "" : ", ") + come_si_vede(d);
+    return std::string(cosa) + " \"" + plat::single_line(testo) + "\" NON PUO' CONTENERE " +
+           elenco + ": FA PARTE DEL NOME DI UN FILE DEI DATI.";
+}
+
+std::optional<int> anno_ammesso(std::string_view testo) {
+    if (testo.size() != 4 || !plat::all_digits(testo)) return std::nullopt;
+    const int anno = static_cast<int>(plat::leading_int(testo));
+    if (anno < 1900) return std::nullopt;
+    return anno;
+}
+
+bool percorso_ammesso(App& app, const std::string& percorso) {
+    for (const std::string* cartella : {&app.s.cartella_dati, &app.s.cartella_programma}) {
+        if (cartella->empty() || !percorso.starts_with(*cartella)) continue;
+        if (!file_nella_cartella(*cartella, percorso.substr(cartella->size())).empty()) return true;
+    }
+    app.msgbox("IL FILE \"" + plat::single_line(percorso) +
+                   "\" NON E' UN FILE DELLA CARTELLA DEI DATI NE' DI QUELLA DEL PROGRAMMA.\r"
+                   "NESSUN DATO E' STATO SCRITTO.",
+               plat::Buttons::Ok, "AVVISO ERRORE", plat::Icon::Exclamation);
+    return false;
+}
 
 void imposta_percorsi_programma(App& app) {
     Stato& s = app.s;
@@ -82,7 +124,9 @@ void imposta_percorsi_dati(App& app) {
     s.percorso_saldi = d + "saldi" + y + ".dat";
     s.percorso_spese = d + "spese" + y + ".dat";
     s.percorso_fatture = d + "fatture" + y + ".dat";
-    s.percorso_contocorr = d + "ContoCorr" + s.conto_corrente + y + ".dat";
+    // The only register named after typed text (the agency's account): an
+    // account that cannot stand in a file name names no register at all.
+    s.percorso_contocorr = file_nella_cartella(d, "ContoCorr" + s.conto_corrente + y + ".dat");
     blocca_cartella_dati(app);
 }
 
@@ -100,7 +144,10 @@ void leggi_cartella_dati(App& app) {
                 cartella = plat::split(riga, ",")[0];
         }
     }
-    if (cartella.empty()) return;
+    // A pointer that names no folder there (moved, renamed, a name written
+    // as "?" by an older version) is as none: the menu opens the chooser
+    // instead of the start ending for good.
+    if (cartella.empty() || !plat::folder_exists(cartella)) return;
     // Read without its closing "/", the folder is written back with it.
     if (come_cartella(cartella) != cartella) {
         cartella = come_cartella(cartella);

@@ -152,6 +152,16 @@ void COORDBANCA::SalvaForn_Click() {
     if (!iban_accettato()) return;
     for (plat::TextBox* b : {&Text14, &Text13, &Text16, &Text15})
         b->set_text(plat::upper(b->text()));
+    // "CANC" as the name deletes a stored record (a new one so named is
+    // refused by the writer): asked first, No unless the clerk says Yes.
+    if (plat::upper(plat::trim(Text14.text())) == "CANC" &&
+        plat::leading_int(Text3.text()) <= plat::leading_int(Text19.text()) &&
+        app.msgbox(
+            {.text = "CANCELLARE LE COORDINATE BANCARIE N. " + plat::trim(Text3.text()) + " ?",
+             .buttons = plat::Buttons::YesNo,
+             .title = "COORDINATE BANCARIE",
+             .no_by_default = true}) != plat::Answer::Yes)
+        return;
     s.operazione = "coordbanca";
     // The count follows the record just added, so that the next one can
     // follow it in turn.

@@ -321,6 +321,8 @@ void PROPRIETARI::SalvaForn_Click() {
         return;
     }
     if (!codice_accettabile(record)) return;
+    // Deleting goes through CANCELLA, which asks first.
+    if (!nome_non_riservato(app, Text2.text(), "IL PROPRIETARIO")) return;
 
     if (nuovo_proprietario) {
         Text1.set_text(std::to_string(conta() + 1));
@@ -489,7 +491,14 @@ void PROPRIETARI::Text5_LostFocus() {
     // not emptied).
     if (Text5.locked() || Text5.text().empty() || !Text5.changed_since_focus()) return;
     Text5.set_text(plat::upper(Text5.text()));
-    if (partita_iva(plat::trim(Text5.text()))) return;
+    // An owner's VAT number goes onto his invoices: its check digit is
+    // checked as the fiscal code's check letter is.
+    if (partita_iva(plat::trim(Text5.text()))) {
+        if (partita_iva_valida(plat::trim(Text5.text()))) return;
+        app.msgbox("PARTITA IVA NON VALIDA", plat::Buttons::Ok, "CONTROLLO PARTITA IVA");
+        Text5.set_text("");
+        return;
+    }
     s.cf_da_controllare = Text5.text();
     s.esito_cf = "";
     controlla_codice_fiscale(app);

@@ -93,4 +93,15 @@ void controlla_iban(App& app) {
     }
 }
 
+bool partita_iva_valida(const std::string& numero) {
+    if (numero.size() != 11 || !plat::all_digits(numero)) return false;
+    int somma = 0;
+    for (std::size_t i = 0; i < 10; ++i) {
+        const int cifra = numero[i] - '0';
+        const int valore = i % 2 == 0 ? cifra : 2 * cifra;
+        somma += valore > 9 ? valore - 9 : valore;
+    }
+    return (10 - somma % 10) % 10 == numero[10] - '0';
+}
+
 }  // namespace ga

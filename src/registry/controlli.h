@@ -15,6 +15,10 @@ void controlla_codice_fiscale(App& app);
 // fiscal code (0 for anything but a digit or a capital letter).
 long valore_dispari_cf(const std::string& carattere);
 long valore_pari_cf(const std::string& carattere);
+// Whether `numero` is an Italian VAT number: eleven digits whose last is
+// the check digit of the first ten (digits in odd places as they are, in
+// even places doubled, less 9 when past 9).
+bool partita_iva_valida(const std::string& numero);
 // `iban_da_controllare` -> `esito_iban` "" (valid) or "KO".
 void controlla_iban(App& app);
 // The value of a one-character text in an IBAN: 0-9 for a digit, 10-35 for

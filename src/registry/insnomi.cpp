@@ -273,6 +273,8 @@ void insnomi::SALVACLI_Click() {
             plat::Buttons::Ok, "SALVA CLIENTE", plat::Icon::Exclamation);
         return;
     }
+    // Deleting goes through the bin, which asks first.
+    if (!nome_non_riservato(app, Text1.text(), "IL CLIENTE")) return;
     if (in_inserimento()) {
         Text8.set_text(std::to_string(conta() + 1));
         Text9.set_text(Text8.text());

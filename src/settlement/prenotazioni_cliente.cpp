@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "records/anni_vicini.h"
 #include "records/archivio.h"
+#include "records/importi.h"
 #include "settlement/VisuPrenotCliente.h"
 #include "settlement/caselle.h"
 
@@ -86,12 +87,8 @@ void cerca_appartamento(App& app, const Righe& appartamenti, const Righe& propri
 // The deposit the balance form proposes: the larger of the minimum deposit
 // and the agency's percentage of the rent.
 std::string cauzione_da_chiedere(const Stato& s, const std::string& affitto) {
-    const double p =
-        plat::italian_or_zero(affitto) * plat::italian_or_zero(s.percentuale_cauzione) / 100;
-    const std::string percentuale = plat::short_number(p);
-    if (plat::leading_number(s.deposito_minimo) > plat::leading_number(percentuale))
-        return s.deposito_minimo;
-    return percentuale;
+    return cauzione_dovuta(s.deposito_minimo, s.percentuale_cauzione,
+                           plat::italian_or_zero(affitto));
 }
 
 // One agency item: booked value into this form and the balance form; the

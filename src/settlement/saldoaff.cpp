@@ -252,10 +252,14 @@ void saldoaff::Command1_Click() {
         return;
     }
     // A date a year or a month wrong files the money where no one looks.
-    if (const auto data = plat::Date::parse(plat::trim(Text15.text()));
-        data && !data_pagamento_confermata(app, *data, s.prenotazioni[static_cast<int>(k)].partenza,
-                                           "LA DATA DEL PAGAMENTO", kTitolo))
-        return;
+    if (const auto data = plat::Date::parse(plat::trim(Text15.text())); data) {
+        if (!data_pagamento_confermata(app, *data, s.prenotazioni[static_cast<int>(k)].partenza,
+                                       "LA DATA DEL PAGAMENTO", kTitolo))
+            return;
+        // The journal and the booking store the date read; the note's
+        // remark takes it so too ("20/8/24" is 20/08/2024 in all three).
+        Text15.set_text(data->text());
+    }
     // The note the booking points to is one the notes file can hold; a new
     // note always finds its row after the last.
     const long nota = plat::leading_int(s.numero_nota);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/text.h"
+#include "records/archivio.h"
 #include "records/caselle.h"
 #include "records/percorsi.h"
 #include "shell/cambio_percorsi.h"
@@ -80,6 +81,13 @@ void CERCA_CART::OK_Click() {
         return;
     }
     if (cartella.back() != '/') cartella += '/';
+    // The pointer file holds the folder's name in Windows-1252: a name it
+    // cannot hold would come back as "?", a folder that is not there.
+    if (const std::string motivo = motivo_caratteri(cartella); !motivo.empty()) {
+        app.msgbox(motivo + "\rSCEGLIERE UN'ALTRA CARTELLA.", plat::Buttons::Ok,
+                   "SCEGLI CARTELLA DATI", plat::Icon::Exclamation);
+        return;
+    }
     app.imposta(kCartellaDati, cartella);
     scrivi_cartella_dati(app);
     cambia_percorsi(app);

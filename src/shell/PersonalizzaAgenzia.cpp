@@ -6,6 +6,8 @@
 #include "records/archivio.h"
 #include "records/banche.h"
 #include "records/comuni.h"
+#include "records/importi.h"
+#include "records/percorsi.h"
 #include "records/salvataggio.h"
 #include "registry/controlli.h"
 #include "shell/caselle.h"
@@ -119,10 +121,27 @@ PersonalizzaAgenzia::PersonalizzaAgenzia(App& app) : Forma(app, kName) {
     Text17.on_lost_focus = [this] { Text17_LostFocus(); };
     Text18.on_lost_focus = [this] { Text18_LostFocus(); };
     for (plat::TextBox* b :
-         {&Text1, &Text2, &Text4, &Text5, &Text6, &Text7, &Text14, &Text13, &Text16, &Text15})
+         {&Text1, &Text2, &Text4, &Text5, &Text6, &Text7, &Text14, &Text13, &Text15})
         b->on_lost_focus = [b] { b->set_text(plat::upper(b->text())); };
-    for (plat::TextBox* b : {&Text8, &Text11, &Text12, &Text31, &Text32})
-        b->on_lost_focus = [b] { b->set_text(plat::format_amount(b->text())); };
+    Text16.on_lost_focus = [this] { Text16_LostFocus(); };
+    for (const auto& [b, nome] : importi())
+        b->on_lost_focus = [this, b, nome] { importo_lasciato(*b, nome); };
+}
+
+std::vector<std::pair<plat::TextBox*, const char*>> PersonalizzaAgenzia::importi() {
+    return {{&Text8, "DIRITTI AGENZIA"},
+            {&Text11, "DEP. MINIMO CAUZIONE"},
+            {&Text12, "IMP. PULIZIA FINALE"},
+            {&Text31, "COSTO LENZUOLO PERSONA"},
+            {&Text32, "COSTO LETTO AGGIUNTO"}};
+}
+
+// Read as typed before it is shown formatted: "50.00" is no fifty (nor
+// five thousand), and is told, as every other amount box tells it.
+void PersonalizzaAgenzia::importo_lasciato(plat::TextBox& box, const char* nome) {
+    if (plat::trim(box.text()).empty()) return;
+    if (const auto v = importo_digitato(app, box.text(), nome))
+        box.set_text(plat::format_amount(*v));
 }
 
 void PersonalizzaAgenzia::Form_Load() {
@@ -166,8 +185,7 @@ void PersonalizzaAgenzia::Form_Load() {
         Text17.set_text(b.banca_iban);
         Text18.set_text(b.banca_codice_accesso);
     }
-    for (plat::TextBox* b : {&Text8, &Text11, &Text12, &Text31, &Text32})
-        b->set_text(plat::format_amount(b->text()));
+    for (const auto& [b, nome] : importi()) b->set_text(plat::format_amount(b->text()));
 
     s.scelta_assegno = s.intestazione_assegno;
     if (s.scelta_assegno == "" || s.scelta_assegno == "1") Option1.set_value(1);
@@ -246,6 +264,21 @@ void PersonalizzaAgenzia::Text17_LostFocus() {
     if (s.esito_iban == "KO") Text17.set_text("");
 }
 
+// The account number names the register of the agency's cheques: what
+// cannot stand in a file name is refused here, not at the first payout.
+bool PersonalizzaAgenzia::conto_accettato() {
+    const std::string motivo = motivo_nome_file(Text16.text(), "IL NUMERO DI CONTO CORRENTE");
+    if (motivo.empty()) return true;
+    app.msgbox(motivo, plat::Buttons::Ok, "COORDINATE BANCARIE", plat::Icon::Exclamation);
+    Text16.set_focus();
+    return false;
+}
+
+void PersonalizzaAgenzia::Text16_LostFocus() {
+    Text16.set_text(plat::upper(Text16.text()));
+    conto_accettato();
+}
+
 void PersonalizzaAgenzia::Text18_LostFocus() {
     if (!Text18.changed_since_focus()) return;
     Text18.set_text(plat::upper(Text18.text()));
@@ -263,21 +296,29 @@ void PersonalizzaAgenzia::SALVA_Click() {
         return;
     }
     // The amounts the bookings compute with: an amount or nothing.
-    for (plat::TextBox* b : {&Text8, &Text11, &Text12, &Text31, &Text32}) {
-        if (plat::trim(b->text()).empty() || plat::typed_amount(b->text())) continue;
-        app.msgbox("L'IMPORTO \"" + b->text() +
-                       "\" NON E' VALIDO.\rSCRIVERE SOLO CIFRE, LA VIRGOLA PRIMA DEI DECIMALI E "
-                       "IL PUNTO TRA LE MIGLIAIA (AD ESEMPIO 1.500,00).",
-                   plat::Buttons::Ok, "IMPORTO NON VALIDO", plat::Icon::Exclamation);
-        return;
-    }
+    for (const auto& [b, nome] : importi())
+        if (!plat::trim(b->text()).empty() && !importo_digitato(app, b->text(), nome)) return;
     // Both files are checked before either is written, so a refused bank
     // value does not leave the settings saved and the bank record not.
+    if (!conto_accettato()) return;
     if (!senza_separatore(app,
                           {Text14.text(), Text13.text(), Text16.text(), Text18.text(),
                            Text15.text(), Text17.text()},
                           ","))
         return;
+    // "CANC" as the agency's name deletes the settings, as the bank's name
+    // deletes its account: asked first, No unless the clerk says Yes.
+    for (plat::TextBox* b : {&Text1, &Text14}) b->set_text(plat::upper(b->text()));
+    const std::pair<plat::TextBox*, const char*> cancellazioni[] = {
+        {&Text1, "CANCELLARE LE IMPOSTAZIONI DELL'AGENZIA ?"},
+        {&Text14, "CANCELLARE LE COORDINATE BANCARIE DELL'AGENZIA ?"}};
+    for (const auto& [box, domanda] : cancellazioni)
+        if (plat::upper(plat::trim(box->text())) == "CANC" &&
+            app.msgbox({.text = domanda,
+                        .buttons = plat::Buttons::YesNo,
+                        .title = "PERSONALIZZA",
+                        .no_by_default = true}) != plat::Answer::Yes)
+            return;
     // The settings and the agency's bank record are one save.
     {
         Salvataggio salvataggio(app);

@@ -3,6 +3,9 @@
 // agency's own bank coordinates (bank record 1).
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "records/app.h"
 
 namespace ga {
@@ -24,6 +27,7 @@ public:
     void Text22_LostFocus();
     void Text17_LostFocus();
     void Text18_LostFocus();
+    void Text16_LostFocus();
     void close_requested() override { ESCI_Click(); }
 
     plat::Image ICONAAGENZIA{*this, "ICONAAGENZIA"};
@@ -52,6 +56,10 @@ public:
 
 private:
     void cerca(const std::string& chiave);
+    bool conto_accettato();
+    // The amount boxes, each with the name the user knows it by.
+    std::vector<std::pair<plat::TextBox*, const char*>> importi();
+    void importo_lasciato(plat::TextBox& box, const char* nome);
 };
 
 }  // namespace ga

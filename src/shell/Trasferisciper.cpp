@@ -10,6 +10,7 @@
 #include "platform/text.h"
 #include "records/anni_vicini.h"
 #include "records/archivio.h"
+#include "records/percorsi.h"
 #include "records/periodi.h"
 #include "records/periodi_campi.h"
 #include "records/prenotazioni.h"
@@ -20,15 +21,8 @@ namespace {
 
 constexpr const char* kTitolo = "TRASFERISCI PERIODI";
 
-// A year as the file names and the dates hold it: four digits.
-std::optional<int> anno_di(const std::string& testo) {
-    if (testo.size() != 4 ||
-        !std::all_of(testo.begin(), testo.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    const int anno = std::stoi(testo);
-    if (anno < 1900) return std::nullopt;
-    return anno;
-}
+// A year as the file names and the dates hold it, by the one rule.
+std::optional<int> anno_di(const std::string& testo) { return anno_ammesso(testo); }
 
 // The date moved by whole years: the same day and month, the last day of
 // the month where the new year has no such day (29 February).

@@ -1,6 +1,7 @@
 #include "shell/utilita.h"
 
 #include "platform/text.h"
+#include "records/percorsi.h"
 #include "shell/cambio_percorsi.h"
 #include "shell/caselle.h"
 
@@ -9,13 +10,6 @@ namespace ga {
 namespace {
 constexpr const char* kAperto = "_";
 
-// The management year goes into every per-year file name: four digits.
-bool anno_valido(const std::string& anno) {
-    if (anno.size() != 4) return false;
-    for (char c : anno)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
 }  // namespace
 
 utilita::utilita(App& app) : Forma(app, kName) {
@@ -148,9 +142,12 @@ void utilita::Command8_Click() {
     // Any other text would name files no register has (or an empty year,
     // files without one): the year is refused until it is four digits.
     const std::string anno = plat::trim(Text1.text());
-    if (!anno_valido(anno)) {
-        app.msgbox("L'ANNO DI GESTIONE DEVE ESSERE DI QUATTRO CIFRE !! ", plat::Buttons::Ok,
-                   "CAMBIA ANNO DI GESTIONE", plat::Icon::Exclamation);
+    // The same rule as the transfer's years.
+    if (!anno_ammesso(anno)) {
+        app.msgbox(anno.size() == 4 && plat::all_digits(anno)
+                       ? "L'ANNO DI GESTIONE NON PUO' ESSERE PRIMA DEL 1900 !! "
+                       : "L'ANNO DI GESTIONE DEVE ESSERE DI QUATTRO CIFRE !! ",
+                   plat::Buttons::Ok, "CAMBIA ANNO DI GESTIONE", plat::Icon::Exclamation);
         return;
     }
     s.anno_gestione = anno;

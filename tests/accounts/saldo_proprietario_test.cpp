@@ -114,20 +114,52 @@ TEST_F(Saldo, ChequePayoutGoesToTheJournalAndToTheAccountRegister) {
     EXPECT_EQ(b.nuovi_messaggi().size(), 1u);
 }
 
+// An account stored by an older version that cannot stand in a file name
+// (a path, or an ordinary number with a slash) stops the cheque, saying why,
+// and nothing is written anywhere.
+TEST_F(Saldo, AnAccountThatCannotNameAFileStopsTheChequeWithItsReason) {
+    const fs::path fuori =
+        fs::path(b.cartella_dati()).parent_path().parent_path() / "FUORI2026.dat";
+    for (const char* conto : {"/../../FUORI", "12/345"}) {
+        b.scrivi(b.cartella_programma() + "BANCHE.IND",
+                 {std::string("BANCA DI BARI,AGENZIA SOLE,") + conto + ",AB,BARI,IT60,"});
+        app().run([&] { carica_banche(app()); });
+        app().pick(f("Combo1"), 0);
+        importo("100");
+        app().click(f("Option2"));
+        app().type(f("Text6"), "A123");
+        app().click(f("SALVA"));
+        const Righe detti = b.nuovi_messaggi();
+        ASSERT_EQ(detti.size(), 1u) << conto;
+        EXPECT_NE(detti[0].find("NON PUO' CONTENERE \"/\""), std::string::npos) << detti[0];
+        EXPECT_EQ(b.byte(journal()), crlf(kGiornale)) << conto;
+        EXPECT_TRUE(registri_conto().empty()) << conto;
+        EXPECT_FALSE(fs::exists(fuori));
+    }
+}
+
 TEST_F(Saldo, CashPayoutNeedsAnAmountAndAnOwner) {
     app().pick(f("Combo1"), 0);
     app().click(f("SALVA"));
     EXPECT_EQ(b.nuovi_messaggi(), (Righe{"INSERIRE L'IMPORTO "}));
-    for (const char* niente : {"abc", "0", "-100"}) {  // no payout
-        importo(niente);
+    // No payout, each told what is wrong with it.
+    const std::pair<const char*, const char*> niente[] = {
+        {"abc", "SCRIVERE L'IMPORTO COME"},
+        {"12.50", "SCRIVERE L'IMPORTO COME 12,50"},
+        {"0", "MAGGIORE DI ZERO"},
+        {"-100", "MAGGIORE DI ZERO"}};
+    for (const auto& [testo, motivo] : niente) {
+        importo(testo);
         app().click(f("SALVA"));
-        EXPECT_EQ(b.nuovi_messaggi(), (Righe{"INSERIRE L'IMPORTO "})) << niente;
+        const Righe detti = b.nuovi_messaggi();
+        ASSERT_EQ(detti.size(), 1u) << testo;
+        EXPECT_NE(detti[0].find(motivo), std::string::npos) << detti[0];
     }
     // Changed after it was entered, without leaving the box.
     importo("10");
     app().type(f("Text5"), "0");
     app().click(f("SALVA"));
-    EXPECT_EQ(b.nuovi_messaggi(), (Righe{"INSERIRE L'IMPORTO "}));
+    EXPECT_EQ(b.nuovi_messaggi().size(), 1u);
     EXPECT_EQ(b.byte(journal()), crlf(kGiornale));
 
     // A double click repeats the amount due.

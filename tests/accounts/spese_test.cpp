@@ -182,10 +182,18 @@ TEST_F(Spese, ConfirmRecordsTheMovementAndTheExpenseOnce) {
 TEST_F(Spese, NoExpenseWithoutAnAmount) {
     apri();
     app().pick(f("Combo1"), 0);
-    for (const char* importo : {"", "ABC", "0", "-100", "12,345"}) {
+    // Each told what is wrong with it.
+    const std::pair<const char*, const char*> niente[] = {{"", "INSERIRE L'IMPORTO"},
+                                                          {"ABC", "SCRIVERE L'IMPORTO COME"},
+                                                          {"0", "MAGGIORE DI ZERO"},
+                                                          {"-5,00", "MAGGIORE DI ZERO"},
+                                                          {"12,345", "SCRIVERE L'IMPORTO COME"}};
+    for (const auto& [importo, motivo] : niente) {
         spesa(importo, "NOTA");
         app().click(f("Command1"));
-        EXPECT_EQ(b.nuovi_messaggi(), Righe{"INSERIRE L'IMPORTO "}) << importo;
+        const Righe detti = b.nuovi_messaggi();
+        ASSERT_EQ(detti.size(), 1u) << importo;
+        EXPECT_NE(detti[0].find(motivo), std::string::npos) << detti[0];
     }
     EXPECT_EQ(b.byte(journal()), crlf(kGiornale));
     EXPECT_EQ(b.byte(expenses()), crlf(kSpese));

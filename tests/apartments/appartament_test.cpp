@@ -95,6 +95,12 @@ TEST_F(SchedaAppartamento, ANewApartmentIsFilledInAndSavedByChoosingThePeriodici
     app.pick(f.Combo3, 2);
     EXPECT_EQ(f.Text2.text(), "PIAZZA GARIBALDI");
     EXPECT_FALSE(f.Combo3.visible());
+    // "CANC" is no street: refused, the register unchanged, the box emptied.
+    const std::string vie = b.byte(dati("Vie.dat"));
+    scrivi_e_lascia(f.Text2, "canc");
+    EXPECT_EQ(b.nuovi_messaggi().size(), 1u);
+    EXPECT_EQ(b.byte(dati("Vie.dat")), vie);
+    EXPECT_EQ(f.Text2.text(), "");
     scrivi_e_lascia(f.Text2, "VIA NUOVA");
 
     // Yes/no boxes and the floor cycle.
@@ -124,6 +130,12 @@ TEST_F(SchedaAppartamento, ANewApartmentIsFilledInAndSavedByChoosingThePeriodici
     EXPECT_EQ(b.messaggi().shown().back().title, "REGISTRA L'APPARTAMENTI");
     EXPECT_EQ(b.byte(dati("appartamenti.ind")), appartamenti);
     EXPECT_EQ(f.Text25.text(), "");
+    // A street the register lacks is never saved as street "000".
+    app.type(f.Text2, "VIA ASSENTE");
+    app.pick(f.Combo2, 0);
+    EXPECT_NE(b.nuovi_messaggi().back().find("NON E' TRA LE VIE REGISTRATE"), std::string::npos);
+    EXPECT_EQ(b.byte(dati("appartamenti.ind")), appartamenti);
+    app.type(f.Text2, "VIA NUOVA");
 
     app.pick(f.Combo2, 0);
     EXPECT_EQ(app.s.risposta, Answer::Yes);

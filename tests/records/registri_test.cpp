@@ -581,14 +581,20 @@ TEST_F(RegistroAppartamenti, StreetCodeIsTheFirstMatchPaddedToThreeAndTypeFromTh
     EXPECT_EQ(box("appartament", "Text23"), "2");
 }
 
-TEST_F(RegistroAppartamenti, UnknownStreetGivesZeroCodeAndNoOptionGivesNoType) {
+// A street the register lacks is refused: stored as "000" it would name no
+// street on any list or receipt.
+TEST_F(RegistroAppartamenti, UnknownStreetIsRefusedAndNoOptionGivesNoType) {
     nuovo("VIA CHE NON C'E'");
     for (const char* o : {"Option1", "Option2", "Option3", "Option4"})
         app().campo("appartament", o).set_value(0);
+    const std::string prima = b.byte(dati("appartamenti.ind"));
+    EXPECT_FALSE(esegui(registra_appartamento));
+    EXPECT_EQ(b.byte(dati("appartamenti.ind")), prima);
+    metti("appartament", "Text2", "VIA ROMA");
     EXPECT_TRUE(esegui(registra_appartamento));
     EXPECT_EQ(b.leggi(dati("appartamenti.ind"))[1],
               test::riga_appartamento({{appartamento::codice_proprietario, "0002"},
-                                       {appartamento::codice_via, "000"},
+                                       {appartamento::codice_via, "007"},
                                        {appartamento::civico, "5"},
                                        {appartamento::soggiorno, "SI"},
                                        {appartamento::bagni, "2"},

@@ -24,11 +24,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "bookings/caselle.h"
 #include "platform/folder_lock.h"
 #include "platform/number.h"
 #include "platform/record_file.h"
 #include "platform/save_unit.h"
 #include "platform/text.h"
+#include "records/archivio.h"
+#include "records/caselle.h"
 #include "records/percorsi.h"
 #include "records/periodi.h"
 #include "support/banco.h"
@@ -1047,6 +1050,82 @@ INSTANTIATE_TEST_SUITE_P(OgniOperazione, RipresaFallita,
                                     (std::get<1>(info.param) == EIO ? "EIO" : "EPERM");
                          });
 
+// --- every amount a person types --------------------------------------------------
+
+// Every box where a person types an amount, of every form, by its name, with
+// the operation that saves it (`prima`: what opens the box for typing;
+// `dopo`: what takes the amount on; `senza_salva`: that, or leaving the box,
+// is the save: a price of the period grid, whose other rows share the one
+// handler, and the picker's price the booking page takes).
+struct ImportoDigitato {
+    Casella casella;
+    const char* operazione;
+    void (*prima)(App&) = nullptr;
+    void (*dopo)(App&) = nullptr;
+    bool senza_salva = false;
+};
+
+const ImportoDigitato kImportiDigitati[] = {
+    {kPrenAffitto, "Prenotazione"},
+    {kPrenAcconto, "Prenotazione"},
+    {kPrenDiritti, "Prenotazione"},
+    {kPrenPulizia, "Prenotazione"},
+    {kPrenCauzione, "Prenotazione"},
+    {kPrenConsumi, "Prenotazione"},
+    {kPrenEnergia, "Prenotazione"},
+    {kSaldoVersato, "Acconto"},
+    {kRevocaRestituito, "Revoca", [](App& app) { app.click(app.campo("REVOCAPREN", "Option2")); }},
+    {kCauzioneRimborso, "Cauzione"},
+    {kVersamentoImporto, "Versamento"},
+    {kSpesaImporto, "Spesa"},
+    {kFatturaImponibile, "FatturaCliente"},
+    {kAgenziaDiritti, "Personalizzazione"},
+    {kAgenziaDepositoMinimo, "Personalizzazione"},
+    {kAgenziaPulizia, "Personalizzazione"},
+    {kAgenziaCostoLenzuola, "Personalizzazione"},
+    {kAgenziaCostoLetto, "Personalizzazione"},
+    {kModPeriodiPrezzo, "Prenotazione",
+     [](App& app) { app.double_click_item(app.campo("prenotazione", "List1"), 1); },
+     [](App& app) { app.click(app.campo("ModPeriodi", "ESCI")); }, true},
+    {{kSchedaPrezzi.forma, "prez11"}, "PeriodoCambiato", nullptr, nullptr, true},
+};
+
+class ImportoErrato : public Banchi<ImportoDigitato> {
+protected:
+    const Operazione& op() const override {
+        for (const Operazione& o : kOperazioni)
+            if (std::string_view(o.nome) == GetParam().operazione) return o;
+        throw std::logic_error("no operation");
+    }
+};
+
+// Typed with a point before the decimals, with two points, or with three
+// decimals, an amount is refused with a message, and no byte is written.
+TEST_P(ImportoErrato, IsRefusedAndNothingIsWritten) {
+    op().dati(b);
+    b.riavvia();
+    op().apri(b);
+    const Insieme vecchio = insieme();
+    for (const char* testo : {"12.50", "1.2.3", "700,004"}) {
+        da_capo(vecchio);
+        plat::Control& box = b.app().campo(GetParam().casella);
+        if (GetParam().prima) GetParam().prima(b.app());
+        b.app().click(box);  // as the user goes into it (some open only so)
+        b.app().type(box, testo);
+        b.app().leave(box);
+        if (GetParam().dopo) GetParam().dopo(b.app());
+        if (!GetParam().senza_salva) op().salva(b);
+        EXPECT_FALSE(b.nuovi_messaggi().empty()) << testo;
+        EXPECT_TRUE(insieme() == vecchio) << testo << ": " << differenze(insieme(), vecchio);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OgniCasella, ImportoErrato, ::testing::ValuesIn(kImportiDigitati),
+                         [](const ::testing::TestParamInfo<ImportoDigitato>& info) {
+                             return std::string(info.param.casella.forma) +
+                                    std::string(info.param.casella.controllo);
+                         });
+
 // --- another hand's writes -------------------------------------------------------
 
 // Each register an operation writes, after the form read it: another hand
@@ -1311,6 +1390,23 @@ TEST_F(Salvataggi, AOneFileSaveWhoseFolderCannotBeSyncedFailsAndKeepsTheOldFile)
         EXPECT_FALSE(plat::is_program_work_file(e.path().filename().string()) &&
                      !plat::is_lock_file(e.path().filename().string()))
             << e.path();
+}
+
+// A path through a folder that is not there leads nowhere: neither the save
+// unit nor a writer reduces "ContoCorr/.." by its text to the folder above.
+TEST_F(Salvataggi, APathLeadingOutOfItsFolderIsNeverWritten) {
+    const std::string fuori = dati("ContoCorr/../../FUORI2026.dat");
+    const fs::path ridotto = fs::path(fuori).lexically_normal();
+    {
+        plat::SaveUnit unita;
+        unita.rewrite(dati("manca/../clienti.dat"), {"NUOVO"});
+        EXPECT_EQ(unita.commit(), plat::SaveUnit::Result::not_written);
+    }
+    EXPECT_FALSE(fs::exists(dati("clienti.dat")));
+    b.prepara_dati();
+    b.app().run([&] { EXPECT_FALSE(aggiungi_riga(b.app(), fuori, "0003*BIANCHI LUCA")); });
+    EXPECT_EQ(b.nuovi_messaggi().size(), 1u);
+    EXPECT_FALSE(fs::exists(ridotto));
 }
 
 // A data folder copied elsewhere while a balance was left half renamed: the

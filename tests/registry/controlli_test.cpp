@@ -54,6 +54,13 @@ TEST_F(CodiceFiscale, ShortCodesAndVatNumbersFail) {
     EXPECT_EQ(controlla("rssmra85t10a562s"), "no");
 }
 
+TEST(PartitaIva, TheLastDigitChecksTheOthers) {
+    for (const char* giusta : {"00743110157", "01234567897", "12345678903"})
+        EXPECT_TRUE(partita_iva_valida(giusta)) << giusta;
+    for (const char* errata : {"00743110158", "01234567890", "0074311015", "0074311015A"})
+        EXPECT_FALSE(partita_iva_valida(errata)) << errata;
+}
+
 TEST(ValoriCodiceFiscale, OddAndEvenTables) {
     auto dispari = [](const char* c) { return valore_dispari_cf(c); };
     auto pari = [](const char* c) { return valore_pari_cf(c); };

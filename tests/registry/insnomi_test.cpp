@@ -103,8 +103,23 @@ TEST_F(Clienti, ANewClientIsAppendedAndListedOnlyAfterReopening) {
     EXPECT_EQ(file(), "");
     EXPECT_EQ(f().Text1.text(), "NERI PAOLO");
     EXPECT_EQ(f().Text8.text(), "0");
-
+    // So is the program's own mark for a deletion as the name.
     scrivi(f().Text2, "via po");
+    scrivi(f().Text1, "canc");
+    app.click(f().SALVACLI);
+    ASSERT_EQ(b.nuovi_messaggi().size(), 1u);
+    EXPECT_EQ(file(), "");
+    // And a character the register cannot hold: told on leaving the box,
+    // refused again at the save, never stored as "?".
+    scrivi(f().Text1, "Иван Пé");
+    EXPECT_EQ(b.nuovi_messaggi(),
+              std::vector<std::string>{"I CARATTERI \"И\" \"в\" \"а\" \"н\" \"П\" NON POSSONO "
+                                       "ESSERE SCRITTI NEI FILE DEI DATI."});
+    app.click(f().SALVACLI);
+    EXPECT_EQ(b.nuovi_messaggi().size(), 1u);
+    EXPECT_EQ(file(), "");
+    scrivi(f().Text1, "neri paolo");
+
     app.click(f().SALVACLI);
     EXPECT_EQ(file(), cli({{codice, "0001"}, {nome, "NERI PAOLO"}, {via, "VIA PO"}}) + "\r\n");
     EXPECT_EQ(f().Text8.text(), "1");

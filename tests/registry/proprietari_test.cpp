@@ -78,11 +78,15 @@ TEST_F(Proprietari, ANewOwnerIsSavedByChoosingTheRelationAndHandedToTheCard) {
     app.click(p().nuovo);
     EXPECT_EQ(p().Text7.text(), "0001");
     scrivi(p().Text2, "neri piero");
-    scrivi(p().Text5, "01234567890");  // a VAT number is no fiscal code, and is kept
+    // A VAT number is no fiscal code: kept when its check digit holds.
+    scrivi(p().Text5, "00743110158");
+    EXPECT_EQ(b.nuovi_messaggi(), Righe{"PARTITA IVA NON VALIDA"});
+    EXPECT_EQ(p().Text5.text(), "");
+    scrivi(p().Text5, "01234567897");
     app.click(p().Option2);
     EXPECT_TRUE(file_uguale({riga_proprietario({{proprietario::nome, "NERI PIERO"},
                                                 {proprietario::codice, "0001"},
-                                                {proprietario::codice_fiscale, "01234567890"},
+                                                {proprietario::codice_fiscale, "01234567897"},
                                                 {proprietario::rapporto, "CONTR"}})}));
     EXPECT_EQ(p().Text1.text(), "1");
     EXPECT_EQ(p().Text2.text(), "");
@@ -122,8 +126,13 @@ TEST_F(Proprietari, RefusedSavesWriteNothingAndKeepTheCount) {
     app.click(p().SalvaForn);
     app.type(p().Text7, "");
     app.click(p().SalvaForn);
+    app.type(p().Text7, "0006");
+    app.type(p().Text3, "VIA GIUSTA");
+    app.type(p().Text2, "CANC");
+    app.click(p().SalvaForn);
     const Righe messaggi = b.nuovi_messaggi();
-    ASSERT_EQ(messaggi.size(), 4u);
+    ASSERT_EQ(messaggi.size(), 5u);
+    EXPECT_NE(messaggi[4].find("NON PUO' CHIAMARSI \"CANC\""), std::string::npos);
     EXPECT_EQ(messaggi[0], "IL NOMINATIVO E' GIA' INSERITO ");
     EXPECT_EQ(messaggi[1], "IL CODICE PROPRIETARIO 5 E' GIA' ASSEGNATO A BIANCHI ANNA");
     EXPECT_EQ(messaggi[3], "IL CODICE PROPRIETARIO E' OBBLIGATORIO");
@@ -386,6 +395,23 @@ TEST_F(Proprietari, BankCoordinatesAreSavedAsAStoredRecordOrTheNextOneOnly) {
               (Righe{"BANCA UNO,MARE BLU,CC 1,ABCD,RIMINI,IT60X,0000",
                      "BANCA DUE,BIANCHI ANNA,,,,,0005", "BANCA TRE,BIANCHI ANNA,,,,,0005"}));
     EXPECT_TRUE(b.nuovi_messaggi().empty());
+
+    // "CANC": a new record so named is refused; a stored one is deleted
+    // only when the clerk says Yes to the question, whose default is No.
+    app.type(banca.Text14, "canc");
+    app.type(banca.Text3, "4");
+    app.click(banca.SalvaForn);
+    app.type(banca.Text3, "2");
+    b.messaggi().answer(plat::Answer::No);
+    app.click(banca.SalvaForn);
+    app.click(banca.SalvaForn);
+    const Righe detti = b.nuovi_messaggi();
+    ASSERT_EQ(detti.size(), 3u);
+    EXPECT_NE(detti[0].find("NON PUO' CHIAMARSI \"CANC\""), std::string::npos);
+    EXPECT_EQ(detti[1], "CANCELLARE LE COORDINATE BANCARIE N. 2 ?");
+    EXPECT_TRUE(b.messaggi().shown()[b.messaggi().shown().size() - 2].no_by_default);
+    EXPECT_EQ(b.leggi(banche), (Righe{"BANCA UNO,MARE BLU,CC 1,ABCD,RIMINI,IT60X,0000",
+                                      "BANCA TRE,BIANCHI ANNA,,,,,0005"}));
 }
 
 TEST_F(Proprietari, AnOwnersBankCoordinatesAreKeptInUpperCaseAsTheAgencysAre) {

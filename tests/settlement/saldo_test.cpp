@@ -139,6 +139,7 @@ TEST_F(Saldo, BalanceWithTheAgencyItemsIsRecordedEndToEnd) {
     EXPECT_EQ(testo("Text2"), "280,00");
     app.double_click(saldo("Text14"));
     EXPECT_EQ(testo("Text14"), "980,00");
+    app.type(saldo("Text15"), "9/12/26");  // stored, in the note too, as the date read
     app.click(saldo("Command1"));
 
     EXPECT_TRUE(b.nuovi_messaggi().empty());

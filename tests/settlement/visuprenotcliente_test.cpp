@@ -358,6 +358,11 @@ TEST_F(VisuPrenot, AnOpenBookingAndTheButtonsOfferedByMode) {
     EXPECT_EQ(caselle("saldoaff", {"Text7", "Text8", "Text10", "Text18", "Text19", "Text20"}),
               (Righe{"1.500,00", "500,00", "1.000,00", "30,00", "", "300,00"}));
     EXPECT_EQ(caselle("RESTCAUZ", {"Text6", "Text7"}), (Righe{"CON CANE", "1"}));
+    // A minimum of 1.000,00 is a thousand, as the booking page reads it.
+    app.s.deposito_minimo = "1.000,00";
+    app.pick(f().List1, 2);
+    EXPECT_EQ(box("saldoaff", "Text20"), "1.000,00");
+    app.s.deposito_minimo = "200";
 
     // An overpayment of 0,50 leaves nothing due and nothing is offered; the
     // agency fee booked here leaves no default behind from the pick before.

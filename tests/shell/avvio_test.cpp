@@ -123,18 +123,21 @@ TEST_F(AvvioTest, TheLastLineOfTheSettingsWinsAndAShortLineLeavesTheRestEmpty) {
 
 TEST_F(AvvioTest, ThePointerFileGivesTheLastFolderAndKeepsACommaInsideIt) {
     avvia(app);
-    b.scrivi(prog("cartella.txt"), {"/dati/A/,$$", "/dati/B/,$$"});
+    const std::string a = b.cartella_dati() + "A/", bb = b.cartella_dati() + "B/",
+                      mare = b.cartella_dati() + "mare, 2026/";
+    for (const std::string& c : {a, bb, mare}) std::filesystem::create_directory(c);
+    b.scrivi(prog("cartella.txt"), {a + ",$$", bb + ",$$"});
     app.run([&] { leggi_cartella_dati(app); });
-    EXPECT_EQ(app.testo("MENU", "Text1"), "/dati/B/");
+    EXPECT_EQ(app.testo("MENU", "Text1"), bb);
 
     app.run([&] {
-        app.imposta("MENU", "Text1", "/dati/mare, 2026/");
+        app.imposta("MENU", "Text1", mare);
         scrivi_cartella_dati(app);
         app.imposta("MENU", "Text1", "");
         leggi_cartella_dati(app);
     });
-    EXPECT_EQ(b.byte(prog("cartella.txt")), "/dati/mare, 2026/,$$\r\n");
-    EXPECT_EQ(app.testo("MENU", "Text1"), "/dati/mare, 2026/");
+    EXPECT_EQ(b.byte(prog("cartella.txt")), mare + ",$$\r\n");
+    EXPECT_EQ(app.testo("MENU", "Text1"), mare);
 }
 
 // A pointer holding the data folder without its closing "/" (a hand edit, a
@@ -215,18 +218,31 @@ TEST_F(AvvioTest, OkWithNoFolderPickedTakesTheFolderShown) {
     EXPECT_EQ(b.byte(prog("cartella.txt")), b.cartella_dati() + ",$$\r\n");
 }
 
-TEST_F(AvvioTest, AvantiWithAMissingDataFolderSaysSoAndEndsWithoutCreatingIt) {
-    const std::string assente = b.cartella_dati() + "non_esiste/";
+// A pointer naming no folder there (moved, or a name an older version
+// wrote as "?") opens the chooser, as no pointer does, instead of ending
+// every start; nothing is made where it points. A name the pointer file
+// cannot hold is refused in the chooser.
+TEST_F(AvvioTest, AvantiWithAMissingDataFolderOpensTheChooserWithoutCreatingIt) {
+    const std::string assente = b.cartella_dati() + std::string(6, '?') + "/";
     b.scrivi(prog("AGENZIA.IND"), {agenzia("AGENZIA MARE")});
     b.scrivi(prog("cartella.txt"), {assente + ",$$"});
     avvia(app);
     app.click(z().AVANTI);
-    ASSERT_EQ(b.messaggi().shown().size(), 1u);
-    EXPECT_EQ(b.messaggi().shown()[0].title, "AVVISO ERRORE");
-    EXPECT_TRUE(
-        b.messaggi().shown()[0].text.starts_with("ATTENZIONE IL PERCORSO DEI DATI NON VALIDO"));
-    EXPECT_TRUE(app.ended());
+    EXPECT_TRUE(b.messaggi().shown().empty());
+    EXPECT_FALSE(app.ended());
+    plat::Form& c = *app.form("CERCA_CART");
+    EXPECT_TRUE(c.is_visible());
     EXPECT_FALSE(std::filesystem::exists(assente));
+
+    const std::string russa = b.cartella_dati() + "Данные";
+    std::filesystem::create_directory(russa);
+    app.navigate(*c.control("Dir1"), russa);
+    app.click(*c.control("OK"));
+    EXPECT_EQ(b.nuovi_messaggi(),
+              std::vector<std::string>{"I CARATTERI \"Д\" \"а\" \"н\" \"ы\" \"е\" NON POSSONO "
+                                       "ESSERE SCRITTI NEI FILE DEI DATI.\rSCEGLIERE UN'ALTRA "
+                                       "CARTELLA."});
+    EXPECT_EQ(b.byte(prog("cartella.txt")), assente + ",$$\r\n");
 }
 
 TEST_F(AvvioTest, EsciEndsTheProgramAtOnce) {

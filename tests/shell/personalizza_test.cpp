@@ -64,8 +64,12 @@ TEST_F(PersonalizzaTest, LeavingBoxesFormatsChecksAndUpperCases) {
     apri({}, {});
     scrivi_e_lascia(p().Text8, "1234,5");
     EXPECT_EQ(p().Text8.text(), "1.234,50");
-    scrivi_e_lascia(p().Text11, "parola");
-    EXPECT_EQ(p().Text11.text(), "parola");
+    // Read before it is formatted: what is no amount is told, and stays.
+    for (const char* errato : {"parola", "50.00", "12.50"}) {
+        scrivi_e_lascia(p().Text11, errato);
+        EXPECT_EQ(p().Text11.text(), errato);
+        ASSERT_EQ(b.nuovi_messaggi().size(), 1u) << errato;
+    }
     scrivi_e_lascia(p().Text1, "agenzia è mare");
     EXPECT_EQ(p().Text1.text(), "AGENZIA È MARE");
     scrivi_e_lascia(p().Text20, "Info@Mare.it");
@@ -77,6 +81,17 @@ TEST_F(PersonalizzaTest, LeavingBoxesFormatsChecksAndUpperCases) {
     scrivi_e_lascia(p().Text18, "abcd");
     EXPECT_TRUE(b.nuovi_messaggi().empty());
     EXPECT_EQ(p().Text18.text(), "ABCD");
+
+    // The account names the cheques' register: nothing that leads a file
+    // name out of its folder, told on leaving and at SALVA.
+    scrivi_e_lascia(p().Text16, "/../../fuori");
+    EXPECT_EQ(b.nuovi_messaggi(),
+              std::vector<std::string>{"IL NUMERO DI CONTO CORRENTE \"/../../FUORI\" NON PUO' "
+                                       "CONTENERE \"/\", \"..\": FA PARTE DEL NOME DI UN FILE "
+                                       "DEI DATI."});
+    app.click(p().SALVA);
+    EXPECT_EQ(b.nuovi_messaggi().size(), 1u);
+    EXPECT_EQ(b.byte(prog("BANCHE.IND")), "");
 
     scrivi_e_lascia(p().Text17, "it60x0542811101000000123465");
     EXPECT_EQ(b.nuovi_messaggi(), std::vector<std::string>{"CODICE IBAN ERRATO"});
@@ -163,6 +178,24 @@ TEST_F(PersonalizzaTest, CancDropsTheAgencyOrABankRecord) {
     EXPECT_EQ(b.byte(prog("AGENZIA.IND")), "");
     EXPECT_EQ(b.byte(prog("BANCHE.IND")), "UNO,A,1,,X,,0000\r\nTRE,C,3,,Z,,0003\r\n");
     EXPECT_EQ(app.s.banche[2].banca_nome, "TRE") << "later records move up after the reload";
+}
+
+// The agency's account deleted keeps its place: no owner's record moves up
+// to be shown, and saved over, as the agency's. Each deletion is asked
+// first, with No as the default.
+TEST_F(PersonalizzaTest, CancAsksFirstAndNoOwnersAccountBecomesTheAgencys) {
+    apri({kAgenzia}, {"UNO,A,1,,X,,0000", "BANCA VERDI,VERDI ANNA,111,,LECCE,,0001"});
+    app.type(p().Text14, "CANC");
+    b.messaggi().answer(plat::Answer::No);
+    app.click(p().SALVA);
+    EXPECT_EQ(b.nuovi_messaggi(),
+              std::vector<std::string>{"CANCELLARE LE COORDINATE BANCARIE DELL'AGENZIA ?"});
+    EXPECT_TRUE(b.messaggi().shown().back().no_by_default);
+    EXPECT_EQ(b.byte(prog("BANCHE.IND")),
+              "UNO,A,1,,X,,0000\r\nBANCA VERDI,VERDI ANNA,111,,LECCE,,0001\r\n");
+    app.click(p().SALVA);
+    EXPECT_EQ(b.byte(prog("BANCHE.IND")),
+              ",,,,,,0000\r\nBANCA VERDI,VERDI ANNA,111,,LECCE,,0001\r\n");
 }
 
 TEST_F(PersonalizzaTest, ASeparatorInsideAValueIsRefusedBeforeAnythingIsWritten) {

@@ -52,6 +52,14 @@ TEST_F(UtilitaTest, GroupsOpenOneAtATimeAndANewYearLastsUntilTheStartForm) {
         EXPECT_EQ(b.nuovi_messaggi(),
                   std::vector<std::string>{"L'ANNO DI GESTIONE DEVE ESSERE DI QUATTRO CIFRE !! "});
     }
+    // Four digits before 1900 are refused too, as the transfer refuses them.
+    for (const char* sbagliato : {"0000", "1899"}) {
+        app.type(u().Text1, sbagliato);
+        app.click(u().Command8);
+        EXPECT_EQ(app.s.anno_gestione, "2026") << sbagliato;
+        EXPECT_EQ(b.nuovi_messaggi(), std::vector<std::string>{
+                                          "L'ANNO DI GESTIONE NON PUO' ESSERE PRIMA DEL 1900 !! "});
+    }
     app.type(u().Text1, "2027");
     app.click(u().Command8);
     EXPECT_EQ(app.s.anno_gestione, "2027");
