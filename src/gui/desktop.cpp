@@ -779,9 +779,15 @@ void Desktop::update_control(ControlView& cv) {
                     l->setMaxLength(limit);
                 cv.max_length = st.max_length;
                 l->setAlignment(horizontal(st.alignment) | Qt::AlignVCenter);
+                // A box the clerk adds to, filled by the program while the
+                // caret stood after its old text (the focus came in before
+                // the program's fill), keeps the caret after the new text.
+                const bool to_end = st.caret_at_end && l->hasFocus() && l->text() != t &&
+                                    pos == static_cast<int>(l->text().size());
                 if (l->text() != t) l->setText(t);
-                if (l->cursorPosition() != pos)
-                    l->setCursorPosition(std::min(pos, static_cast<int>(t.size())));
+                const int caret =
+                    to_end ? static_cast<int>(t.size()) : std::min(pos, static_cast<int>(t.size()));
+                if (l->cursorPosition() != caret) l->setCursorPosition(caret);
             }
             break;
         case Kind::Label: {

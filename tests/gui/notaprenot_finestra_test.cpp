@@ -2,6 +2,7 @@
 // to look at; reached with the keyboard, its note box adds what is typed.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -11,8 +12,8 @@
 
 namespace {
 
-TEST(FinestraNotaPrenot, ShowsAPickedBookingWithItsNote) {
-    gui_test::Finestre f;
+// Two bookings of Bianchi on Rossi's apartment, the first with its note.
+void due_prenotazioni(gui_test::Finestre& f) {
     ga::App& app = f.app();
     ga::test::Banco& b = f.banco();
     b.prepara_dati();
@@ -48,6 +49,12 @@ TEST(FinestraNotaPrenot, ShowsAPickedBookingWithItsNote) {
                                            {ga::pren::cauzione, "200,00"},
                                            {ga::pren::chiusura, "0.00.00"},
                                            {ga::pren::periodo, "4"}})});
+}
+
+TEST(FinestraNotaPrenot, ShowsAPickedBookingWithItsNote) {
+    gui_test::Finestre f;
+    ga::App& app = f.app();
+    due_prenotazioni(f);
     app.run([&] { app.form("NotaPrenot")->show(); });
     plat::Control& nrich = *app.form("NotaPrenot")->control("NRICH");
     app.pick(nrich, 0);
@@ -67,6 +74,25 @@ TEST(FinestraNotaPrenot, ShowsAPickedBookingWithItsNote) {
     EXPECT_FALSE(nota->hasSelectedText());
     QTest::keyClicks(nota, " - CULLA");
     EXPECT_EQ(app.testo("NotaPrenot", "Text6"), "ARRIVO IN TARDA SERATA, CON CANE - CULLA");
+}
+
+// The booking typed in its box and Tab: the note the program fills as the
+// focus comes in takes the keys after its text.
+TEST(FinestraNotaPrenot, ABookingTypedThenTabAddsToItsNote) {
+    gui_test::Finestre f;
+    ga::App& app = f.app();
+    due_prenotazioni(f);
+    app.run([&] { app.form("NotaPrenot")->show(); });
+    QWidget* finestra = f.finestra("NotaPrenot");
+    finestra->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(finestra));
+    f.desktop().widget(*app.form("NotaPrenot")->control("NRICH"))->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(QApplication::focusWidget(), "001");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(),
+              f.desktop().widget(*app.form("NotaPrenot")->control("Text6")));
+    QTest::keyClicks(QApplication::focusWidget(), " - CHIAVI");
+    EXPECT_EQ(app.testo("NotaPrenot", "Text6"), "ARRIVO IN TARDA SERATA, CON CANE - CHIAVI");
 }
 
 }  // namespace
