@@ -9,6 +9,7 @@
 #include "platform/text.h"
 #include "records/movimenti.h"
 #include "records/salvataggio.h"
+#include "records/vie.h"
 
 namespace ga {
 
@@ -141,6 +142,7 @@ void spese::VEDIAPPARTAMENTO() {
         return;
     }
 
+    carica_vie(app);  // the apartments' streets
     const long n = std::clamp<long>(app.conta(kContaAppartamenti), 0, s.appartamenti.capacita());
     for (int i = 1; i <= n; ++i) {
         const RigaAppartamento& a = s.appartamenti[i];

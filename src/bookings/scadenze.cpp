@@ -7,7 +7,14 @@
 #include "platform/number.h"
 #include "platform/text.h"
 #include "records/anni_vicini.h"
+#include "records/appartamenti.h"
 #include "records/clienti.h"
+#include "records/movimenti.h"
+#include "records/note.h"
+#include "records/periodi.h"
+#include "records/prenotazioni.h"
+#include "records/proprietari.h"
+#include "records/vie.h"
 
 namespace ga {
 
@@ -58,10 +65,17 @@ std::string_view NomiClienti::operator()(std::string_view codice) const {
 void controlla_prenotazioni_scadute(App& app) {
     Stato& s = app.s;
     // At a first start the menu is activated before the user has had a
-    // chance to choose a data folder: the check waits for one. A folder that
-    // is chosen but unusable is told at once, by the booking form's loaders
-    // that reading the counts runs, and ends the program.
+    // chance to choose a data folder: the check waits for one. Every table
+    // of the data folder is read here (a register unchanged on disk is not
+    // read again later); a folder that is chosen but unusable is told at
+    // once by the owners' loader, and ends the program.
     if (s.cartella_dati.empty()) return;
+    carica_proprietari(app);
+    carica_appartamenti(app);
+    carica_vie(app);
+    carica_periodi(app);
+    carica_insieme({caricamento_prenotazioni(app), caricamento_clienti(app), caricamento_note(app),
+                    caricamento_saldi(app)});
 
     plat::Control& lista = app.campo(kControlloElenco);
     lista.clear();

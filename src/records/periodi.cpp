@@ -291,8 +291,9 @@ void carica_periodi(App& app) {
         });
     segnala_illeggibili(app, s.percorso_periodi, s.periodi);
     app.imposta_conta(kContaPeriodi, n);
-    app.imposta_conta(kSchedaPeriodo, n);
-    app.imposta_conta(kModPeriodiConta, n);
+    // The card's period to write starts at the count; a card loaded later
+    // loads the periods itself.
+    if (app.form(kSchedaPeriodo).is_loaded()) app.imposta_conta(kSchedaPeriodo, n);
 }
 
 void azzera_righe_periodi(App& app) {

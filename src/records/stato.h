@@ -1,7 +1,8 @@
 // The application state: one record, created empty at start and never saved
 // as a whole, through which the forms and the shared procedures talk. Texts
 // start as "", numbers as 0. Record tables are numbered from 1; their counts
-// live in hidden boxes of forms (the count stores), not here.
+// live here too (`Conteggio`), and the boxes of forms that show a count show
+// it from here when their form is loaded.
 #pragma once
 
 #include <algorithm>
@@ -283,6 +284,14 @@ static_assert(sizeof(RigaPrenotazione) == sizeof(firma_di::Prenotazione),
 static_assert(sizeof(RigaMovimento) == sizeof(firma_di::Movimento),
               "a new member joins firma(RigaMovimento)");
 
+// A table's count: its records are rows 1 to `n`. `da` is the file it was
+// counted from: a count read before its register was read from the file
+// named now (never, or before the paths changed) reads the register first.
+struct Conteggio {
+    long n = 0;
+    std::string da;
+};
+
 struct Stato {
     // --- folders and year ---
     std::string cartella_programma, cartella_dati, anno_gestione, cartella_stampe;
@@ -320,6 +329,10 @@ struct Stato {
     // Booking note: text, booking number, apartment code.
     Tabella<RigaNota> note{1000};
     Tabella<RigaMovimento> movimenti{1000};
+    // --- the tables' counts (kept by their loaders and writers) ---
+    Conteggio conta_prenotazioni, conta_clienti, conta_appartamenti, conta_periodi, conta_vie,
+        conta_proprietari, conta_banche, conta_fatture, conta_note, conta_movimenti, conta_spese,
+        conta_conto_corrente;
 
     // --- check results and keys ---
     std::string cf_da_controllare, esito_cf;

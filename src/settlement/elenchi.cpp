@@ -27,7 +27,7 @@ const DocumentoStampa kElenco{"L'ELENCO E' STATO SALVATO", "L'ELENCO NON E' STAT
                               "STAMPA ELENCHI", "ELENCO", false};
 
 // A count store, kept within its table.
-long conteggio(App& app, const Casella& conta, int capacita) {
+long conteggio(App& app, const Conta& conta, int capacita) {
     return std::clamp<long>(app.conta(conta), 0, capacita);
 }
 

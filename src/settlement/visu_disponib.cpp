@@ -182,10 +182,10 @@ void visu_disponib::Form_Load() {
     carica_periodi(app);
     carica_appartamenti(app);
     carica_proprietari(app);
+    carica_vie(app);
     modo_ = s.operazione;
     mostrata_ = false;
     IMPOSTAFORM();
-    carica_vie(app);
     Combo2.clear();
     const long vie = std::clamp<long>(app.conta(kContaVie), 0, s.vie.capacita());
     for (int i = 1; i <= vie; ++i) Combo2.add_item(s.vie[i][vie::nome]);

@@ -16,6 +16,7 @@
 #include "records/appartamenti.h"
 #include "records/archivio.h"
 #include "records/banche.h"
+#include "records/caselle.h"
 #include "records/clienti.h"
 #include "records/percorsi.h"
 #include "records/proprietari.h"
@@ -75,6 +76,24 @@ TEST_F(Registri, FirstStartCreatesEveryRegisterEmptyWithCountsZero) {
     EXPECT_EQ(box("appartament", "Text23"), "0");
     EXPECT_EQ(box("prenotazione", "Text22"), "0");
     EXPECT_TRUE(b.nuovi_messaggi().empty());
+}
+
+// Every register's loader, and a count read before its register, load no
+// form: the counts are the program's state, which a form shows as it loads.
+TEST_F(Registri, NoLoadOfARegisterLoadsAForm) {
+    b.scrivi(dati("Vie.dat"), {test::riga_via({{vie::codice, "0001"}, {vie::nome, "VIA MARE"}})});
+    app().run([&] {
+        EXPECT_EQ(app().conta(kContaVie), 1);
+        app().ricarica_registri(
+            {app().s.percorso_vie, app().s.percorso_proprietari, app().s.percorso_appartamenti,
+             app().s.percorso_clienti, app().s.percorso_fatture, app().s.percorso_prenotazioni,
+             app().s.percorso_periodi, app().s.percorso_note, app().s.percorso_saldi,
+             app().s.percorso_spese, app().s.percorso_contocorr, app().s.percorso_agenzia,
+             app().s.percorso_banche});
+    });
+    for (const plat::Form* f : app().forms())
+        EXPECT_TRUE(!f->is_loaded() || f->name() == "zeltra" || f->name() == "MENU") << f->name();
+    EXPECT_EQ(box("appartament", "Text45"), "1");
 }
 
 // --- streets ------------------------------------------------------------------
@@ -616,6 +635,7 @@ class RegistroClienti : public Registri {
 protected:
     void SetUp() override {
         Registri::SetUp();
+        box("prenotazione", "Text22");  // the booking page, loaded before its clients are read
         b.scrivi(dati("clienti.dat"),
                  {test::riga_cliente({{cliente::codice, "0001"},
                                       {cliente::nome, "ROSSI MARIO"},
