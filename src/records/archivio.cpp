@@ -1,5 +1,9 @@
 #include "records/archivio.h"
 
+#include <sys/stat.h>
+
+#include <ctime>
+
 #include "platform/number.h"
 #include "platform/record_file.h"
 #include "platform/save_unit.h"
@@ -14,6 +18,31 @@ std::string campo_di(const std::vector<std::string>& campi, std::size_t j) {
 
 std::optional<std::vector<std::string>> leggi_righe(const std::string& percorso) {
     return plat::read_lines(percorso);
+}
+
+FileLetto file_da_leggere(const std::string& percorso) {
+    FileLetto f;
+    f.percorso = percorso;
+    if (const plat::SaveUnit* u = plat::SaveUnit::open_unit(); u && u->pending(percorso)) return f;
+    struct stat st {};
+    timespec ora{};
+    if (::stat(percorso.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        ::clock_gettime(CLOCK_REALTIME, &ora) != 0)
+        return f;
+    f.dispositivo = st.st_dev;
+    f.nodo = st.st_ino;
+    f.dimensione = static_cast<std::uint64_t>(st.st_size);
+    f.modifica_s = st.st_mtim.tv_sec;
+    f.modifica_ns = st.st_mtim.tv_nsec;
+    f.cambio_s = st.st_ctim.tv_sec;
+    f.cambio_ns = st.st_ctim.tv_nsec;
+    // A file changed within the last second could change again within the
+    // same tick of the file system's clock (or of a coarse one, a stick's
+    // two seconds excepted) without its times showing it: it is read again
+    // next time, until a read finds it older.
+    f.certo = st.st_ctim.tv_sec + 1 < ora.tv_sec ||
+              (st.st_ctim.tv_sec + 1 == ora.tv_sec && st.st_ctim.tv_nsec < ora.tv_nsec);
+    return f;
 }
 
 bool riga_leggibile(std::string_view testo, std::string_view separatore, bool un_campo_basta) {

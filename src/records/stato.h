@@ -62,6 +62,18 @@ inline std::uint64_t firma(const RigaPeriodo& r);
 inline std::uint64_t firma(const RigaPrenotazione& r);
 inline std::uint64_t firma(const RigaMovimento& r);
 
+// A register's file as a table's load found it before reading it: which file,
+// its size and times (`leggi_tabella`). `certo` is false when a later change
+// might not show in them (a file changed within the second before the read,
+// whose time of change a write in the same tick of the clock would repeat).
+struct FileLetto {
+    std::string percorso;
+    std::uint64_t dispositivo = 0, nodo = 0, dimensione = 0;
+    std::int64_t modifica_s = 0, modifica_ns = 0, cambio_s = 0, cambio_ns = 0;
+    bool certo = false;
+    bool operator==(const FileLetto&) const = default;
+};
+
 // A record table: rows 1 to its capacity; row 0 exists but is never used.
 // A table is made with the number of records the program is sized and timed
 // for, and grows past it: a loader makes room for every line of its file and
@@ -145,6 +157,17 @@ public:
     // The lines the program could not read, and the first of them (0: none).
     int illeggibili() const { return illeggibili_; }
     int prima_illeggibile() const { return prima_illeggibile_; }
+
+    // The file the last load read whole (an empty name when it read none).
+    FileLetto letto_da;
+    // Whether the rows are still what the last load made of `file`: read
+    // from it as it stands now, and every row as that load left it.
+    bool come_file(const FileLetto& file) const {
+        if (!file.certo || !(file == letto_da)) return false;
+        for (int i = 1; i <= righe_lette(); ++i)
+            if (rows_.empty() || !come_letta(i, rows_[static_cast<std::size_t>(i)])) return false;
+        return true;
+    }
 
 private:
     int capacita_;

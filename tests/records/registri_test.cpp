@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -94,6 +95,31 @@ TEST_F(Registri, NoLoadOfARegisterLoadsAForm) {
     for (const plat::Form* f : app().forms())
         EXPECT_TRUE(!f->is_loaded() || f->name() == "zeltra" || f->name() == "MENU") << f->name();
     EXPECT_EQ(box("appartament", "Text45"), "1");
+}
+
+// A register is read once: again only when its file changed on disk (here in
+// place, to the same size) or its table in memory.
+TEST_F(Registri, ARegisterIsReadAgainOnlyWhenItsFileOrItsTableChanged) {
+    const std::string vie = dati("Vie.dat");
+    b.scrivi(vie, {test::riga_via({{vie::codice, "0001"}, {vie::nome, "VIA MARE"}})});
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));  // older than a second
+    int letture = 0;
+    plat::set_file_call_hook([&](std::string_view call, const std::string& p) {
+        if (call == "load" && p == vie) ++letture;
+        return 0;
+    });
+    const auto carica = [&](int volte, const char* nome) {
+        app().run([&] { carica_vie(app()); });
+        EXPECT_EQ(letture, volte);
+        EXPECT_EQ(app().s.vie[1][vie::nome], nome);
+    };
+    carica(1, "VIA MARE");
+    carica(1, "VIA MARE");
+    app().s.vie[1][vie::nome] = "VIA MONTE";  // changed in memory, not saved
+    carica(2, "VIA MARE");
+    b.scrivi(vie, {test::riga_via({{vie::codice, "0001"}, {vie::nome, "VIA LAGO"}})});
+    carica(3, "VIA LAGO");
+    plat::set_file_call_hook({});
 }
 
 // --- streets ------------------------------------------------------------------
