@@ -11,10 +11,8 @@
 #include "records/clienti.h"
 #include "records/movimenti.h"
 #include "records/note.h"
-#include "records/periodi.h"
 #include "records/prenotazioni.h"
 #include "records/proprietari.h"
-#include "records/vie.h"
 
 namespace ga {
 
@@ -65,15 +63,13 @@ std::string_view NomiClienti::operator()(std::string_view codice) const {
 void controlla_prenotazioni_scadute(App& app) {
     Stato& s = app.s;
     // At a first start the menu is activated before the user has had a
-    // chance to choose a data folder: the check waits for one. Every table
-    // of the data folder is read here (a register unchanged on disk is not
-    // read again later); a folder that is chosen but unusable is told at
-    // once by the owners' loader, and ends the program.
+    // chance to choose a data folder: the check waits for one. The tables of
+    // the booking page are read here (a register unchanged on disk is not
+    // read again when a form loads it); a folder that is chosen but unusable
+    // is told at once by the owners' loader, and ends the program.
     if (s.cartella_dati.empty()) return;
     carica_proprietari(app);
     carica_appartamenti(app);
-    carica_vie(app);
-    carica_periodi(app);
     carica_insieme({caricamento_prenotazioni(app), caricamento_clienti(app), caricamento_note(app),
                     caricamento_saldi(app)});
 
