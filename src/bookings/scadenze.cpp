@@ -7,12 +7,7 @@
 #include "platform/number.h"
 #include "platform/text.h"
 #include "records/anni_vicini.h"
-#include "records/appartamenti.h"
 #include "records/clienti.h"
-#include "records/movimenti.h"
-#include "records/note.h"
-#include "records/prenotazioni.h"
-#include "records/proprietari.h"
 
 namespace ga {
 
@@ -63,15 +58,13 @@ std::string_view NomiClienti::operator()(std::string_view codice) const {
 void controlla_prenotazioni_scadute(App& app) {
     Stato& s = app.s;
     // At a first start the menu is activated before the user has had a
-    // chance to choose a data folder: the check waits for one. The tables of
-    // the booking page are read here (a register unchanged on disk is not
-    // read again when a form loads it); a folder that is chosen but unusable
-    // is told at once by the owners' loader, and ends the program.
+    // chance to choose a data folder: the check waits for one. The booking
+    // page is loaded hidden here, its load reading every table the check and
+    // the page work on (a register unchanged on disk is not read again when
+    // another form loads it); a folder that is chosen but unusable is told at
+    // once by the owners' loader, and ends the program.
     if (s.cartella_dati.empty()) return;
-    carica_proprietari(app);
-    carica_appartamenti(app);
-    carica_insieme({caricamento_prenotazioni(app), caricamento_clienti(app), caricamento_note(app),
-                    caricamento_saldi(app)});
+    app.form(forme::prenotazione).load();
 
     plat::Control& lista = app.campo(kControlloElenco);
     lista.clear();

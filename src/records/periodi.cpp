@@ -412,8 +412,12 @@ bool aggiorna_periodi(App& app) {
         return false;
     if (!salvataggio.conferma()) return false;
 
-    app.imposta(kSchedaPeriodiScritti, "OK");
-    app.imposta(kSchedaRigheAperte, "0");
+    // The card's own marks, where the card is loaded: a booking's save
+    // never loads it, and a card loaded later starts from its load.
+    if (app.form(kSchedaPeriodiScritti).is_loaded()) {
+        app.imposta(kSchedaPeriodiScritti, "OK");
+        app.imposta(kSchedaRigheAperte, "0");
+    }
     carica_periodi(app);
     azzera_righe_periodi(app);
     s.periodi_modificati = " ";

@@ -75,11 +75,10 @@ protected:
         b.scrivi(dati("periodi2027.ind"), kPeriodi2027);
         b.scrivi(dati("prenotazioni2027.dat"), kPrenotazioni2027);
         // Started as a user does; the first activation of the menu loads the
-        // tables of 2026 (and no form: the counts are the program's state).
+        // booking form hidden, with the tables of 2026.
         avvia(app);
         app.click(app.form<zeltra>().AVANTI);
-        EXPECT_FALSE(p().is_loaded());
-        EXPECT_EQ(app.s.conta_prenotazioni.n, 1);
+        EXPECT_TRUE(p().is_loaded() && !p().is_visible());
         app.click(m().utilit);
     }
     // Street, owner, apartment 0012 and client 0039 of a data folder.
