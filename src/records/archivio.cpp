@@ -172,6 +172,13 @@ bool stesso_codice(const std::string& a, const std::string& b) {
     return x == y;
 }
 
+bool scritta_come_data(std::string_view campo) {
+    if (campo.size() != 10 || campo[2] != '/' || campo[5] != '/') return false;
+    for (const std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (campo[i] < '0' || campo[i] > '9') return false;
+    return true;
+}
+
 std::string motivo_riga_illeggibile(long k) {
     return "LA RIGA N. " + std::to_string(k) +
            " DEL FILE NON SI PUO' LEGGERE: RESTA COM'E' E NON SI PUO' MODIFICARE.";

@@ -261,6 +261,11 @@ std::optional<plat::Date> data_registrabile(App& app, std::string_view testo,
 // the user which value and returns false.
 bool valori_registrabili(App& app, const std::vector<std::string>& valori);
 
+// Whether a field holds a date as the program writes one ("dd/mm/yyyy",
+// digits only): the date read from it, unless that is no date or the zero
+// date, has the field's own text.
+bool scritta_come_data(std::string_view campo);
+
 // Two codes are the same when they are the same number ("10" is "0010");
 // a code that is not a number equals only itself; a blank code matches
 // nothing.

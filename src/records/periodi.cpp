@@ -41,12 +41,9 @@ bool periodo_tolto(const RigaPeriodo& q) { return da_togliere(q.codice); }
 std::string testo_data(const std::string& campo) {
     const auto d = Date::parse(campo);
     if (!d) return campo;
-    // A date written as the program writes one ("dd/mm/yyyy", digits only)
-    // is its own text: ten thousand periods hold twenty thousand dates.
-    bool come_scritta = campo.size() == 10 && campo[2] == '/' && campo[5] == '/';
-    for (const std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
-        come_scritta = come_scritta && campo[i] >= '0' && campo[i] <= '9';
-    return come_scritta && !d->is_zero() ? campo : d->text();
+    // A date written as the program writes one is its own text: ten
+    // thousand periods hold twenty thousand dates.
+    return scritta_come_data(campo) && !d->is_zero() ? campo : d->text();
 }
 
 std::optional<Date> data_di(const std::string& testo) { return Date::parse(testo); }
