@@ -381,6 +381,11 @@ struct Stato {
     std::string mese_scelto;
     // The invoice of the register the printing menu reprints (its record).
     std::string fattura_scelta;
+    // --- the owner statement's results, for the forms that show them ---
+    // The owner it was drawn for (code, name, street, town; the name as
+    // chosen) and its sums as the summary shows them.
+    std::string estratto_codice, estratto_nome, estratto_via, estratto_citta, estratto_scelto,
+        estratto_lordo, estratto_spese, estratto_versamenti, estratto_provvigione, estratto_residuo;
 };
 
 }  // namespace ga
