@@ -36,12 +36,14 @@ FileLetto file_da_leggere(const std::string& percorso) {
     f.modifica_ns = st.st_mtim.tv_nsec;
     f.cambio_s = st.st_ctim.tv_sec;
     f.cambio_ns = st.st_ctim.tv_nsec;
-    // A file changed within the last second could change again within the
-    // same tick of the file system's clock (or of a coarse one, a stick's
-    // two seconds excepted) without its times showing it: it is read again
-    // next time, until a read finds it older.
-    f.certo = st.st_ctim.tv_sec + 1 < ora.tv_sec ||
-              (st.st_ctim.tv_sec + 1 == ora.tv_sec && st.st_ctim.tv_nsec < ora.tv_nsec);
+    // A file changed within the last tenth of a second could change again
+    // within the same tick of the kernel's clock (a few milliseconds; a
+    // stick's two seconds excepted) without its times showing it: it is read
+    // again next time, until a read finds it older.
+    constexpr std::int64_t kMargineNs = 100'000'000;
+    const std::int64_t cambio =
+        std::int64_t{st.st_ctim.tv_sec} * 1'000'000'000 + st.st_ctim.tv_nsec;
+    f.certo = cambio + kMargineNs < std::int64_t{ora.tv_sec} * 1'000'000'000 + ora.tv_nsec;
     return f;
 }
 

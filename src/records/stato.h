@@ -64,7 +64,7 @@ inline std::uint64_t firma(const RigaMovimento& r);
 
 // A register's file as a table's load found it before reading it: which file,
 // its size and times (`leggi_tabella`). `certo` is false when a later change
-// might not show in them (a file changed within the second before the read,
+// might not show in them (a file changed just before the read,
 // whose time of change a write in the same tick of the clock would repeat).
 struct FileLetto {
     std::string percorso;

@@ -102,7 +102,7 @@ TEST_F(Registri, NoLoadOfARegisterLoadsAForm) {
 TEST_F(Registri, ARegisterIsReadAgainOnlyWhenItsFileOrItsTableChanged) {
     const std::string vie = dati("Vie.dat");
     b.scrivi(vie, {test::riga_via({{vie::codice, "0001"}, {vie::nome, "VIA MARE"}})});
-    std::this_thread::sleep_for(std::chrono::milliseconds(1100));  // older than a second
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));  // older than a tenth of a second
     int letture = 0;
     plat::set_file_call_hook([&](std::string_view call, const std::string& p) {
         if (call == "load" && p == vie) ++letture;
