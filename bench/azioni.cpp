@@ -667,7 +667,14 @@ std::vector<Azione> azioni() {
                        }
                    },
                    [](Banco& b) {
-                       for (const auto& [p, byte] : b.originali) b.archivio.ripristina(p, byte);
+                       // The files as they were, read back by the program: a
+                       // register changed behind its back is never written over.
+                       std::vector<std::string> percorsi;
+                       for (const auto& [p, byte] : b.originali) {
+                           b.archivio.ripristina(p, byte);
+                           percorsi.push_back(p);
+                       }
+                       b.app().run([&] { b.app().ricarica_registri(percorsi); });
                        b.torna_al_menu("VisuPrenotCliente");
                        b.comando("prenotazioni", "List1", 2);
                        scegli_prenotazione(b, "SALDO");

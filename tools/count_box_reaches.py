@@ -15,7 +15,7 @@ code (the form's .h/.cpp and the files defining its member functions). It
     tools/count_box_reaches.py            totals
     tools/count_box_reaches.py --list     every reach, by file and line
 
-A box named once (a `Casella` or `Famiglia` constant of a caselle.h) is no
+A box named once (a `Casella`, `Famiglia` or `Conta` constant of a caselle.h) is no
 reach; the tool counts those constants and fails when one is missing from its
 header's list of every box (the list the test of the names goes through).
 It also fails when it finds any reach: ctest runs it (no_box_reached_by_strings).
@@ -191,7 +191,7 @@ def split_args(s):
 LIT = r'"([A-Za-z_][A-Za-z0-9_]*)"'
 
 
-NAMED_RE = re.compile(r"\b(Casella|Famiglia)\s+(k\w+)\s*\{[^{};]*\}")
+NAMED_RE = re.compile(r"\b(Casella|Famiglia|Conta)\s+(k\w+)\s*\{(?:[^{};]|\{[^{};]*\})*\}")
 
 
 def named_boxes():

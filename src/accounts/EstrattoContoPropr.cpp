@@ -140,7 +140,7 @@ void EstrattoContoPropr::insspese_Click() {
 }
 
 void EstrattoContoPropr::SALDIPROP_Click() {
-    apri_saldo_proprietario(app, *this, app.testo(kSintesiResiduo), "DETTAGLI ESTRATTO CONTO");
+    apri_saldo_proprietario(app, *this, s.estratto_residuo, "DETTAGLI ESTRATTO CONTO");
 }
 
 void EstrattoContoPropr::SINTESI_Click() {

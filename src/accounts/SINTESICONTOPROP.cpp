@@ -54,6 +54,13 @@ void SINTESICONTOPROP::Form_Load() {
     ICONAAGENZIA.set_picture(s.percorso_logo);
     Text2.set_text(app.testo(kAvvioCitta));
     Text3.set_text(s.anno_gestione);
+    // The sums of the statement drawn last (and the owner it was drawn for).
+    Text1.set_text(s.estratto_scelto);
+    Text4.set_text(s.estratto_lordo);
+    Text5.set_text(s.estratto_spese);
+    Text6.set_text(s.estratto_versamenti);
+    Text7.set_text(s.estratto_provvigione);
+    Text8.set_text(s.estratto_residuo);
 }
 
 void SINTESICONTOPROP::SALDO_Click() {

@@ -259,6 +259,11 @@ void apri_saldo_proprietario(App& app, plat::Form& da, const std::string& residu
     f.Combo1.set_visible(false);
     // The owner the statement drew is shown, whatever the form showed before.
     f.Text1.set_visible(true);
+    f.Text1.set_text(app.s.estratto_nome);
+    f.Text2.set_text(app.s.estratto_via);
+    f.Text3.set_text(app.s.estratto_citta);
+    f.Text4.set_text(app.s.estratto_residuo);
+    f.Text8.set_text(app.s.estratto_codice);
     f.show();
     da.hide();
 }

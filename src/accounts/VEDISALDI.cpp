@@ -11,6 +11,7 @@
 #include "platform/text.h"
 #include "records/archivio.h"
 #include "records/movimenti.h"
+#include "records/prenotazioni.h"
 #include "records/proprietari.h"
 
 namespace ga {
@@ -145,6 +146,7 @@ void VEDISALDI::Form_Load() {
     carica_saldi(app);
     carica_spese(app);
     carica_proprietari(app);
+    carica_prenotazioni(app);  // the rents' periods
     Combo1.clear();
     const long n = std::min<long>(app.conta(kContaProprietari), s.proprietari.capacita());
     for (int i = 1; i <= n; ++i)

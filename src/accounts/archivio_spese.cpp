@@ -29,7 +29,7 @@ void carica_spese(App& app) {
 
 bool spesa_registrabile(App& app) {
     return valori_registrabili(app, {app.testo(kSpesaAppartamento), app.testo(kSpesaNota),
-                                     app.testo(kSpesaContaMovimenti)});
+                                     std::to_string(app.conta(kSpesaContaMovimenti))});
 }
 
 bool registra_spesa(App& app) {
@@ -37,7 +37,7 @@ bool registra_spesa(App& app) {
     Stato& s = app.s;
     const std::string riga = app.testo(kSpesaAppartamento) + std::string(kSeparatore) +
                              app.testo(kSpesaNota) + std::string(kSeparatore) +
-                             app.testo(kSpesaContaMovimenti);
+                             std::to_string(app.conta(kSpesaContaMovimenti));
     if (!aggiungi_riga(app, s.percorso_spese, riga)) return false;
     app.campo(kSpesaScritta).set_value(1);
     return true;

@@ -7,10 +7,6 @@
 
 namespace ga {
 
-// --- count stores -----------------------------------------------------------------
-// The lines of the agency's bank-account register.
-inline constexpr Casella kContaContoCorrente{"COORDBANCA", "Text5"};
-
 // --- the start form (zeltra): the agency's name, its town line, its commission -----
 inline constexpr Casella kAvvioAgenzia{"zeltra", "Text1"};
 inline constexpr Casella kAvvioCitta{"zeltra", "Text3"};
@@ -42,7 +38,7 @@ inline constexpr Casella kSpesaNota{"spese", "Text9"};
 inline constexpr Casella kSpesaScritta{"spese", "Check2"};
 
 // Every box above, for the test that each names a control of its form.
-inline constexpr const Casella* kCaselleConti[] = {&kContaContoCorrente,
+inline constexpr const Casella* kCaselleConti[] = {&kContaContoCorrente.casella,
                                                    &kAvvioAgenzia,
                                                    &kAvvioCitta,
                                                    &kAvvioPercentualeAffitto,

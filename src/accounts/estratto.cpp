@@ -134,8 +134,13 @@ private:
     Righe righe_;
 };
 
-// Writes a result box of a form that is part of the program.
-void esito(App& app, const Casella& box, const std::string& testo) { app.imposta(box, testo); }
+// A result the statement hands another form: kept in the state, and shown
+// at once in its box where that box's form is loaded (a form loaded later
+// shows it from the state): drawing a statement loads no other form.
+void esito(App& app, const Casella& box, std::string& valore, const std::string& testo) {
+    valore = testo;
+    if (app.form(box).is_loaded()) app.imposta(box, testo);
+}
 
 std::string cifra(double v) { return plat::pad_left(plat::format_amount(v), 10); }
 
@@ -221,12 +226,12 @@ SommeEstratto estratto_conto_proprietario(App& app, const std::string& nome_scel
             return chi == 0 ? std::string() : s.proprietari[chi][j];
         };
         const std::string codice = plat::trim(campo(proprietario::codice));
-        esito(app, kVersamentoCodiceProprietario, codice);
+        esito(app, kVersamentoCodiceProprietario, s.estratto_codice, codice);
         app.imposta(kEstrattoCodiceProprietario, codice);
-        esito(app, kVersamentoNome, chi == 0 ? nome : campo(proprietario::nome));
-        esito(app, kVersamentoVia, campo(proprietario::via));
-        esito(app, kVersamentoCitta, campo(proprietario::citta));
-        esito(app, kSintesiNome, nome);
+        esito(app, kVersamentoNome, s.estratto_nome, chi == 0 ? nome : campo(proprietario::nome));
+        esito(app, kVersamentoVia, s.estratto_via, campo(proprietario::via));
+        esito(app, kVersamentoCitta, s.estratto_citta, campo(proprietario::citta));
+        esito(app, kSintesiNome, s.estratto_scelto, nome);
     }
     const std::vector<Tipo> ammessi = tipi_ammessi(app);
     auto ammesso = [&](Tipo t) {
@@ -267,14 +272,14 @@ SommeEstratto estratto_conto_proprietario(App& app, const std::string& nome_scel
         // owner, so it is listed in nobody's statement.
         const auto p = proprietari.cerca(codice);
         if (!p || !del_proprietario(*p)) continue;
-        // The movement's own copy: the first result box set below loads the
-        // payout form, which reloads the journal under it.
+        // The movement's own copy: a result box set below may be a loaded
+        // form's whose handlers reload the journal under it.
         const RigaMovimento m = letto;
-        esito(app, kVersamentoCodiceProprietario, codice);
+        esito(app, kVersamentoCodiceProprietario, s.estratto_codice, codice);
         app.imposta(kEstrattoCodiceProprietario, codice);
-        esito(app, kVersamentoNome, std::string(campo(*p, proprietario::nome)));
-        esito(app, kVersamentoVia, std::string(campo(*p, proprietario::via)));
-        esito(app, kVersamentoCitta, std::string(campo(*p, proprietario::citta)));
+        esito(app, kVersamentoNome, s.estratto_nome, std::string(campo(*p, proprietario::nome)));
+        esito(app, kVersamentoVia, s.estratto_via, std::string(campo(*p, proprietario::via)));
+        esito(app, kVersamentoCitta, s.estratto_citta, std::string(campo(*p, proprietario::citta)));
         rapporto = plat::trim(campo(*p, proprietario::rapporto));
 
         const double c2 = importo(m.campo[movimento::acconto]),
@@ -365,16 +370,16 @@ SommeEstratto estratto_conto_proprietario(App& app, const std::string& nome_scel
                         "         T O T A L E   A  S A L D O  D E L  P R O P R I E T A R I O  "),
             euro(totale_elencato)));
 
-    esito(app, kSintesiLordo, plat::format_amount(esiti.lordo));
-    esito(app, kSintesiSpese, plat::format_amount(esiti.spese));
-    esito(app, kSintesiVersamenti, plat::format_amount(esiti.versamenti));
+    esito(app, kSintesiLordo, s.estratto_lordo, plat::format_amount(esiti.lordo));
+    esito(app, kSintesiSpese, s.estratto_spese, plat::format_amount(esiti.spese));
+    esito(app, kSintesiVersamenti, s.estratto_versamenti, plat::format_amount(esiti.versamenti));
     // An owner under contract pays no commission: the summary must not keep
     // the commission of the owner shown before.
-    esito(app, kSintesiProvvigione, plat::format_amount(esiti.provvigione));
+    esito(app, kSintesiProvvigione, s.estratto_provvigione, plat::format_amount(esiti.provvigione));
     const std::string residuo = plat::format_amount(esiti.totale);
-    esito(app, kSintesiResiduo, residuo);
-    esito(app, kVersamentoDovuto, residuo);
-    esito(app, kSpesaDisponibile, residuo);
+    esito(app, kSintesiResiduo, s.estratto_residuo, residuo);
+    esito(app, kVersamentoDovuto, s.estratto_residuo, residuo);
+    esito(app, kSpesaDisponibile, s.estratto_residuo, residuo);
     return esiti;
 }
 

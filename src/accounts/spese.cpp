@@ -10,6 +10,7 @@
 #include "records/importi.h"
 #include "records/movimenti.h"
 #include "records/salvataggio.h"
+#include "records/vie.h"
 #include "settlement/date_pagamento.h"
 
 namespace ga {
@@ -144,6 +145,7 @@ void spese::VEDIAPPARTAMENTO() {
         return;
     }
 
+    carica_vie(app);  // the apartments' streets
     const long n = std::clamp<long>(app.conta(kContaAppartamenti), 0, s.appartamenti.capacita());
     for (int i = 1; i <= n; ++i) {
         const RigaAppartamento& a = s.appartamenti[i];

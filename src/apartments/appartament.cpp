@@ -600,7 +600,7 @@ void appartament::cerca_via() {
     }
     const long nuova = val(Text45.text()) + 1;
     Text46.set_text(std::to_string(nuova));
-    Text45.set_text(std::to_string(nuova));
+    app.imposta_conta(kContaVie, nuova);
     // A refused street leaves the count as the file has it, so that the
     // next street does not leave an empty line before itself (and the card
     // is not saved until its street is).

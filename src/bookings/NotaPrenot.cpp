@@ -183,7 +183,7 @@ void NotaPrenot::SALVA_Click() {
     // The note now stands in the file under its number: saving again
     // rewrites it rather than appending a second note.
     carica_note(app);
-    Text3.set_text(app.testo(kContaNote));
+    Text3.set_text(std::to_string(app.conta(kContaNote)));
     Text7.set_text(s.numero_nota);
 }
 

@@ -19,6 +19,7 @@
 #include "records/prenotazioni.h"
 #include "records/proprietari.h"
 #include "records/salvataggio.h"
+#include "records/vie.h"
 
 namespace ga {
 
@@ -262,6 +263,8 @@ void prenotazione::Form_Load() {
     Label1.set_caption("PRENOTAZIONE  ANNO - " + s.anno_gestione);
     carica_proprietari(app);
     carica_appartamenti(app);
+    carica_vie(app);
+    carica_periodi(app);
     carica_insieme({caricamento_prenotazioni(app), caricamento_clienti(app), caricamento_note(app),
                     caricamento_saldi(app)});
     numero_periodi_liberi_ = 0;

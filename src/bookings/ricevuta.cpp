@@ -31,7 +31,7 @@ bool stesso_numero(std::string_view a, std::string_view b) {
 }
 
 // A count store, kept within its table.
-int conteggio(App& app, const Casella& conta, int capacita) {
+int conteggio(App& app, const Conta& conta, int capacita) {
     return static_cast<int>(std::clamp<long>(app.conta(conta), 0, capacita));
 }
 

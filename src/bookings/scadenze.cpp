@@ -58,10 +58,13 @@ std::string_view NomiClienti::operator()(std::string_view codice) const {
 void controlla_prenotazioni_scadute(App& app) {
     Stato& s = app.s;
     // At a first start the menu is activated before the user has had a
-    // chance to choose a data folder: the check waits for one. A folder that
-    // is chosen but unusable is told at once, by the booking form's loaders
-    // that reading the counts runs, and ends the program.
+    // chance to choose a data folder: the check waits for one. The booking
+    // page is loaded hidden here, its load reading every table the check and
+    // the page work on (a register unchanged on disk is not read again when
+    // another form loads it); a folder that is chosen but unusable is told at
+    // once by the owners' loader, and ends the program.
     if (s.cartella_dati.empty()) return;
+    app.form(forme::prenotazione).load();
 
     plat::Control& lista = app.campo(kControlloElenco);
     lista.clear();

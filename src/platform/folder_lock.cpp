@@ -63,10 +63,12 @@ FolderLock::Result FolderLock::take(const std::string& folder, std::string_view 
         return busy ? Result::held : Result::unusable;
     }
     // Ours: the file now says who holds it. Writing is only a courtesy to
-    // the next program; the lock holds even if it fails.
-    if (::ftruncate(fd, 0) == 0) {
-        const std::string text(holder);
-        [[maybe_unused]] const ssize_t w = ::pwrite(fd, text.data(), text.size(), 0);
+    // the next program; the lock holds even if it fails. Written over the
+    // last holder, then cut to its length: a file cut to nothing first has
+    // the write wait until the disk has the old bytes.
+    const std::string text(holder);
+    if (const ssize_t w = ::pwrite(fd, text.data(), text.size(), 0); w >= 0) {
+        [[maybe_unused]] const bool cut = ::ftruncate(fd, w) == 0;
     }
     fd_ = fd;
     holder_ = std::string(holder);

@@ -40,6 +40,7 @@ void Form::load() {
     visible_ = false;
     changed();
     runtime_.changed();
+    loading();
     Form_Load();
 }
 

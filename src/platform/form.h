@@ -78,6 +78,9 @@ public:
     const std::vector<Control*>& controls() const { return controls_; }
 
     // --- handlers, overridden by each form ---
+    // As a load begins, before Form_Load: what the form shows from the
+    // program's state.
+    virtual void loading() {}
     virtual void Form_Load() {}
     virtual void Form_Activate() {}
     virtual void Form_Unload() {}

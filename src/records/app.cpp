@@ -5,6 +5,7 @@
 
 #include "platform/number.h"
 #include "records/archivio.h"
+#include "records/caselle.h"
 
 namespace ga {
 
@@ -17,6 +18,49 @@ bool App::text_accepted(plat::Control& c) {
     c.set_focus();
     return false;
 }
+
+long App::conta(const Conta& c) {
+    Conteggio& k = s.*c.conteggio;
+    const std::string& percorso = s.*c.percorso;
+    if (k.da != percorso) {
+        k.da = percorso;  // once: a register that cannot be read is not asked again
+        ricarica_registri({percorso});
+    }
+    return k.n;
+}
+
+void App::imposta_conta(const Conta& c, long n) {
+    Conteggio& k = s.*c.conteggio;
+    k.n = n;
+    k.da = s.*c.percorso;
+    for (const Conta* v : kConteggi)
+        if (v->conteggio == c.conteggio) {
+            plat::Form* f = plat::Runtime::form(v->casella.forma);
+            plat::Control* box = f && f->is_loaded() ? f->find(v->casella.controllo) : nullptr;
+            if (box) box->set_text(std::to_string(n));
+        }
+}
+
+void App::segna(const Casella& c) {
+    plat::Form* f = plat::Runtime::form(c.forma);
+    if (f && f->is_loaded()) campo(c).set_value(1);
+}
+
+void App::mostra_conteggi(plat::Form& forma) {
+    for (const Conta* v : kConteggi)
+        if (plat::iequals(v->casella.forma, forma.name()))
+            if (plat::Control* box = forma.find(v->casella.controllo))
+                box->set_text(std::to_string((s.*v->conteggio).n));
+}
+
+const Conta* App::conta_di(std::string_view form, std::string_view control) {
+    for (const Conta* v : kConteggi)
+        if (plat::iequals(v->casella.forma, form) && plat::iequals(v->casella.controllo, control))
+            return v;
+    return nullptr;
+}
+
+long App::leading_int_di(std::string_view text) { return plat::leading_int(text); }
 
 plat::Control* App::trova(const Famiglia& f, long n) {
     plat::Form* forma = plat::Runtime::form(f.forma);
@@ -35,6 +79,8 @@ void App::ricarica_registri(const std::vector<std::string>& percorsi) {
             carica(*this);
     }
 }
+
+void Forma::loading() { app.mostra_conteggi(*this); }
 
 plat::Label& Forma::etichetta(std::string_view caption, int x, int y, int width,
                               plat::Control* frame) {

@@ -31,6 +31,15 @@ struct Casella {
     std::string_view forma, controllo;
 };
 
+// A table's count (`Conteggio`, in the state) and a box that shows it: the
+// box shows the count whenever its form is loaded, and a form loaded later
+// shows it from its load. Writing a count never loads a form.
+struct Conta {
+    Casella casella;
+    Conteggio Stato::*conteggio;
+    std::string Stato::*percorso;  // the count's register
+};
+
 // Boxes of a form reached by a composed name: `prefisso` & n, for n from
 // `primo` to `ultimo` (a row of a grid picked at run time).
 struct Famiglia {
@@ -117,9 +126,19 @@ public:
     plat::Control& campo(const Casella& c) { return field(c.forma, c.controllo); }
     std::string testo(const Casella& c) { return campo(c).text(); }
     void imposta(const Casella& c, std::string_view text) { campo(c).set_text(text); }
-    // A count store read as a number (its leading-number reading).
+    // A box read as a number (its leading-number reading).
     long conta(const Casella& c);
     void imposta_conta(const Casella& c, long n) { imposta(c, std::to_string(n)); }
+    // A table's count; a count not yet read from the file its register
+    // names now reads the register first. Setting one shows it in the boxes
+    // of the forms loaded that show it (see `Conta`), and loads none.
+    long conta(const Conta& c);
+    void imposta_conta(const Conta& c, long n);
+    // A flag of another form's guard ticked where that form is loaded (a
+    // form loaded later starts with its guards clear): never loads it.
+    void segna(const Casella& c);
+    // The counts a form shows, shown in its boxes (as it loads).
+    void mostra_conteggi(plat::Form& forma);
     // Box n of a family (loads the form); `trova` gives nullptr where the
     // form has no such box.
     plat::Control& campo(const Famiglia& f, long n) { return field(f.forma, f.nome(n)); }
@@ -150,17 +169,23 @@ public:
     std::string testo(std::string_view form, std::string_view control) {
         return field(form, control).text();
     }
+    // A box that shows a count (`Conta`) is reached as the count.
     template <AccessoConsentito P = AccessoPerNome>
     void imposta(std::string_view form, std::string_view control, std::string_view text) {
-        field(form, control).set_text(text);
+        if (const Conta* c = conta_di(form, control)) imposta_conta(*c, leading_int_di(text));
+        else
+            field(form, control).set_text(text);
     }
     template <AccessoConsentito P = AccessoPerNome>
     long conta(std::string_view form, std::string_view control) {
+        if (const Conta* c = conta_di(form, control)) return conta(*c);
         return conta(Casella{form, control});
     }
     template <AccessoConsentito P = AccessoPerNome>
     void imposta_conta(std::string_view form, std::string_view control, long n) {
-        imposta(Casella{form, control}, std::to_string(n));
+        if (const Conta* c = conta_di(form, control)) imposta_conta(*c, n);
+        else
+            imposta(Casella{form, control}, std::to_string(n));
     }
 
     // The lock of the data folder in use (see `imposta_percorsi_dati`), and
@@ -198,6 +223,9 @@ public:
 private:
     // The runtime's reach by names, kept to the members above.
     using plat::Runtime::field;
+    // The count a box shows, or nullptr (the access by names).
+    static const Conta* conta_di(std::string_view form, std::string_view control);
+    static long leading_int_di(std::string_view text);
 
     std::vector<std::pair<std::string Stato::*, Caricatore>> caricatori_;
 };
@@ -216,6 +244,8 @@ public:
     Forma(App& app, plat::FormName name) : plat::Form(app, name), app(app), s(app.s) {}
 
 protected:
+    // A form loaded shows the counts its boxes show.
+    void loading() override;
     // A caption beside a box, at pixel position (x, y), inside `frame` if given.
     plat::Label& etichetta(std::string_view caption, int x, int y, int width,
                            plat::Control* frame = nullptr);

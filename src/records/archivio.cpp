@@ -1,5 +1,9 @@
 #include "records/archivio.h"
 
+#include <sys/stat.h>
+
+#include <ctime>
+
 #include "platform/number.h"
 #include "platform/record_file.h"
 #include "platform/save_unit.h"
@@ -37,6 +41,33 @@ bool registro_letto(App& app, const std::string& percorso) {
     if (!plat::read_failed(percorso)) return true;
     avvisa_non_letto(app, percorso);
     return false;
+}
+
+FileLetto file_da_leggere(const std::string& percorso) {
+    FileLetto f;
+    f.percorso = percorso;
+    if (const plat::SaveUnit* u = plat::SaveUnit::open_unit(); u && u->pending(percorso)) return f;
+    struct stat st {};
+    timespec ora{};
+    if (::stat(percorso.c_str(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        ::clock_gettime(CLOCK_REALTIME, &ora) != 0)
+        return f;
+    f.dispositivo = st.st_dev;
+    f.nodo = st.st_ino;
+    f.dimensione = static_cast<std::uint64_t>(st.st_size);
+    f.modifica_s = st.st_mtim.tv_sec;
+    f.modifica_ns = st.st_mtim.tv_nsec;
+    f.cambio_s = st.st_ctim.tv_sec;
+    f.cambio_ns = st.st_ctim.tv_nsec;
+    // A file changed within the last tenth of a second could change again
+    // within the same tick of the kernel's clock (a few milliseconds; a
+    // stick's two seconds excepted) without its times showing it: it is read
+    // again next time, until a read finds it older.
+    constexpr std::int64_t kMargineNs = 100'000'000;
+    const std::int64_t cambio =
+        std::int64_t{st.st_ctim.tv_sec} * 1'000'000'000 + st.st_ctim.tv_nsec;
+    f.certo = cambio + kMargineNs < std::int64_t{ora.tv_sec} * 1'000'000'000 + ora.tv_nsec;
+    return f;
 }
 
 bool riga_leggibile(std::string_view testo, std::string_view separatore, bool un_campo_basta) {
@@ -194,6 +225,13 @@ bool stesso_codice(const std::string& a, const std::string& b) {
     if (plat::all_digits(x) && plat::all_digits(y))
         return plat::leading_int(x) == plat::leading_int(y);
     return x == y;
+}
+
+bool scritta_come_data(std::string_view campo) {
+    if (campo.size() != 10 || campo[2] != '/' || campo[5] != '/') return false;
+    for (const std::size_t i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (campo[i] < '0' || campo[i] > '9') return false;
+    return true;
 }
 
 std::string motivo_riga_illeggibile(long k) {

@@ -51,15 +51,26 @@ bool registro_letto(App& app, const std::string& percorso);
 bool riga_leggibile(std::string_view testo, std::string_view separatore,
                     bool un_campo_basta = false);
 
+// The register's file as it stands now, before a load reads it (see
+// `FileLetto`); not `certo` while a save under way holds its new content.
+FileLetto file_da_leggere(const std::string& percorso);
+
 // The common loader: every line of the file into the table, which makes
 // room for them at once; `riga(i, testo)` stores record i straight from its
 // line (metti_riga, for the large registers: no fields in between). Each
 // line is remembered with the row made of it, for the rewrite. nullopt when
 // the file can neither be read nor created; else the rows stored.
+// A register is read once: a table read whole from its file, whose file has
+// the same size and times as then and whose rows are all as that read left
+// them, is used as it is (its rows, lines and prints), and only a file
+// changed on disk, or a table changed in memory, is read again.
 template <class Row, class Riga>
 std::optional<int> leggi_tabella(const std::string& percorso, Tabella<Row>& tabella,
                                  std::string_view separatore, bool un_campo_basta, Riga riga) {
+    FileLetto file = file_da_leggere(percorso);
+    if (tabella.come_file(file)) return tabella.righe_lette();
     int i = 0;
+    tabella.letto_da = {};
     tabella.inizia_lettura();
     const bool letto = plat::read_all_lines(
         percorso, [&](std::size_t n) { tabella.riserva(n); },
@@ -73,6 +84,7 @@ std::optional<int> leggi_tabella(const std::string& percorso, Tabella<Row>& tabe
             return true;
         });
     if (!letto) return std::nullopt;
+    tabella.letto_da = std::move(file);
     return i;
 }
 
@@ -267,6 +279,11 @@ std::optional<plat::Date> data_registrabile(App& app, std::string_view testo,
 // which would split its record when the file is read back; otherwise tells
 // the user which value and returns false.
 bool valori_registrabili(App& app, const std::vector<std::string>& valori);
+
+// Whether a field holds a date as the program writes one ("dd/mm/yyyy",
+// digits only): the date read from it, unless that is no date or the zero
+// date, has the field's own text.
+bool scritta_come_data(std::string_view campo);
 
 // Two codes are the same when they are the same number ("10" is "0010");
 // a code that is not a number equals only itself; a blank code matches

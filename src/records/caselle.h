@@ -10,24 +10,47 @@
 
 namespace ga {
 
-// --- count stores ---------------------------------------------------------------
-inline constexpr Casella kContaPrenotazioni{"prenotazione", "Text21"};
-inline constexpr Casella kContaClienti{"prenotazione", "Text22"};
-inline constexpr Casella kContaAppartamenti{"appartament", "Text23"};
-inline constexpr Casella kContaPeriodi{"appartament", "Text26"};
-inline constexpr Casella kContaVie{"appartament", "Text45"};
-inline constexpr Casella kContaProprietari{"PROPRIETARI", "Text1"};
-inline constexpr Casella kContaBanche{"COORDBANCA", "Text19"};
-inline constexpr Casella kContaFatture{"fattura", "Text6"};
-inline constexpr Casella kContaNote{"prenotazione", "Text23"};
-inline constexpr Casella kContaMovimenti{"prenotazione", "Text26"};
-inline constexpr Casella kContaSpese{"spese", "Text1"};
-// Copies of a count kept by the form that shows it.
-inline constexpr Casella kNomiConta{"insnomi", "Text8"};            // clients
-inline constexpr Casella kModPeriodiConta{"ModPeriodi", "Text26"};  // periods
+// --- counts (see `Conta`): each table's count and the box that shows it -------
+inline constexpr Conta kContaPrenotazioni{
+    {"prenotazione", "Text21"}, &Stato::conta_prenotazioni, &Stato::percorso_prenotazioni};
+inline constexpr Conta kContaClienti{
+    {"prenotazione", "Text22"}, &Stato::conta_clienti, &Stato::percorso_clienti};
+inline constexpr Conta kContaAppartamenti{
+    {"appartament", "Text23"}, &Stato::conta_appartamenti, &Stato::percorso_appartamenti};
+inline constexpr Conta kContaPeriodi{
+    {"appartament", "Text26"}, &Stato::conta_periodi, &Stato::percorso_periodi};
+inline constexpr Conta kContaVie{
+    {"appartament", "Text45"}, &Stato::conta_vie, &Stato::percorso_vie};
+inline constexpr Conta kContaProprietari{
+    {"PROPRIETARI", "Text1"}, &Stato::conta_proprietari, &Stato::percorso_proprietari};
+inline constexpr Conta kContaBanche{
+    {"COORDBANCA", "Text19"}, &Stato::conta_banche, &Stato::percorso_banche};
+inline constexpr Conta kContaFatture{
+    {"fattura", "Text6"}, &Stato::conta_fatture, &Stato::percorso_fatture};
+inline constexpr Conta kContaNote{
+    {"prenotazione", "Text23"}, &Stato::conta_note, &Stato::percorso_note};
+inline constexpr Conta kContaMovimenti{
+    {"prenotazione", "Text26"}, &Stato::conta_movimenti, &Stato::percorso_saldi};
+inline constexpr Conta kContaSpese{{"spese", "Text1"}, &Stato::conta_spese, &Stato::percorso_spese};
+// The lines of the agency's bank-account register.
+inline constexpr Conta kContaContoCorrente{
+    {"COORDBANCA", "Text5"}, &Stato::conta_conto_corrente, &Stato::percorso_contocorr};
+// The free-period picker shows the periods' count too.
+inline constexpr Conta kModPeriodiConta{
+    {"ModPeriodi", "Text26"}, &Stato::conta_periodi, &Stato::percorso_periodi};
 // The expense form's copy of the movements count: the number of the
 // movement an expense is written with.
-inline constexpr Casella kSpesaContaMovimenti{"spese", "Text2"};
+inline constexpr Conta kSpesaContaMovimenti{
+    {"spese", "Text2"}, &Stato::conta_movimenti, &Stato::percorso_saldi};
+// Every count and the box that shows it.
+inline constexpr const Conta* kConteggi[] = {
+    &kContaPrenotazioni, &kContaClienti,       &kContaAppartamenti, &kContaPeriodi,
+    &kContaVie,          &kContaProprietari,   &kContaBanche,       &kContaFatture,
+    &kContaNote,         &kContaMovimenti,     &kContaSpese,        &kContaContoCorrente,
+    &kModPeriodiConta,   &kSpesaContaMovimenti};
+// The clients form's copy of the clients' count, kept by that form while
+// it is loaded (it shows there the number of a new client too).
+inline constexpr Casella kNomiConta{"insnomi", "Text8"};
 
 // --- folders --------------------------------------------------------------------
 inline constexpr Casella kCartellaProgramma{"zeltra", "Text17"};
@@ -266,20 +289,20 @@ inline constexpr Casella kSpesaImporto{"spese", "Text8"};
 inline constexpr Casella kSpesaDisponibile{"spese", "Text10"};
 
 // Every box above, for the test that each names a control of its form.
-inline constexpr const Casella* kCaselleArchivi[] = {&kContaPrenotazioni,
-                                                     &kContaClienti,
-                                                     &kContaAppartamenti,
-                                                     &kContaPeriodi,
-                                                     &kContaVie,
-                                                     &kContaProprietari,
-                                                     &kContaBanche,
-                                                     &kContaFatture,
-                                                     &kContaNote,
-                                                     &kContaMovimenti,
-                                                     &kContaSpese,
+inline constexpr const Casella* kCaselleArchivi[] = {&kContaPrenotazioni.casella,
+                                                     &kContaClienti.casella,
+                                                     &kContaAppartamenti.casella,
+                                                     &kContaPeriodi.casella,
+                                                     &kContaVie.casella,
+                                                     &kContaProprietari.casella,
+                                                     &kContaBanche.casella,
+                                                     &kContaFatture.casella,
+                                                     &kContaNote.casella,
+                                                     &kContaMovimenti.casella,
+                                                     &kContaSpese.casella,
                                                      &kNomiConta,
-                                                     &kModPeriodiConta,
-                                                     &kSpesaContaMovimenti,
+                                                     &kModPeriodiConta.casella,
+                                                     &kSpesaContaMovimenti.casella,
                                                      &kCartellaProgramma,
                                                      &kCartellaDati,
                                                      &kPrenNumero,

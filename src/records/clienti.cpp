@@ -51,7 +51,7 @@ bool registra_cliente(App& app, long k, const RigaCliente& r) {
     const bool ok = riscrivi_tabella(app, s.percorso_clienti, s.clienti,
                                      limite(n, k, s.clienti.capacita()), kFormatoClienti);
     carica_clienti(app);
-    if (ok) app.campo(kClienteScritto).set_value(1);
+    if (ok) app.segna(kClienteScritto);
     return ok;
 }
 

@@ -99,10 +99,7 @@ Caricamento caricamento_saldi(App& app) {
                 svuota_oltre(s.movimenti, n);
                 return n;
             },
-            [&app](int n) {
-                app.imposta_conta(kContaMovimenti, n);
-                app.imposta_conta(kSpesaContaMovimenti, n);
-            }};
+            [&app](int n) { app.imposta_conta(kContaMovimenti, n); }};
 }
 
 void carica_saldi(App& app) { carica_insieme({caricamento_saldi(app)}); }
@@ -191,7 +188,7 @@ bool registra_movimento(App& app) {
     // the payout, expense and deposit-refund forms guard their own saves,
     // each set by its own recording, so that no other form's movement
     // leaves their buttons dead.
-    app.campo(kMovimentoScritto).set_value(1);
+    app.segna(kMovimentoScritto);
     carica_saldi(app);
     return true;
 }

@@ -104,7 +104,7 @@ bool aggiungi_nota(App& app) {
         app.imposta(kCauzioneNota, nota[nota::testo]);
         s.numero_nota = numero;
     }
-    app.campo(kNotaScritta).set_value(1);
+    app.segna(kNotaScritta);
     return true;
 }
 

@@ -40,7 +40,10 @@ bool periodo_tolto(const RigaPeriodo& q) { return da_togliere(q.codice); }
 // date rules then leave that period alone.
 std::string testo_data(const std::string& campo) {
     const auto d = Date::parse(campo);
-    return d ? d->text() : campo;
+    if (!d) return campo;
+    // A date written as the program writes one is its own text: ten
+    // thousand periods hold twenty thousand dates.
+    return scritta_come_data(campo) && !d->is_zero() ? campo : d->text();
 }
 
 std::optional<Date> data_di(const std::string& testo) { return Date::parse(testo); }
@@ -291,8 +294,9 @@ void carica_periodi(App& app) {
         });
     segnala_illeggibili(app, s.percorso_periodi, s.periodi);
     app.imposta_conta(kContaPeriodi, n);
-    app.imposta_conta(kSchedaPeriodo, n);
-    app.imposta_conta(kModPeriodiConta, n);
+    // The card's period to write starts at the count; a card loaded later
+    // loads the periods itself.
+    if (app.form(kSchedaPeriodo).is_loaded()) app.imposta_conta(kSchedaPeriodo, n);
 }
 
 void azzera_righe_periodi(App& app) {
@@ -411,8 +415,12 @@ bool aggiorna_periodi(App& app) {
         return false;
     if (!salvataggio.conferma()) return false;
 
-    app.imposta(kSchedaPeriodiScritti, "OK");
-    app.imposta(kSchedaRigheAperte, "0");
+    // The card's own marks, where the card is loaded: a booking's save
+    // never loads it, and a card loaded later starts from its load.
+    if (app.form(kSchedaPeriodiScritti).is_loaded()) {
+        app.imposta(kSchedaPeriodiScritti, "OK");
+        app.imposta(kSchedaRigheAperte, "0");
+    }
     carica_periodi(app);
     azzera_righe_periodi(app);
     s.periodi_modificati = " ";

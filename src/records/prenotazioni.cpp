@@ -95,7 +95,7 @@ bool modifica_prenotazione(App& app, const std::string& op, RigaPrenotazione& p)
         const auto data = data_registrabile(app, app.testo(kSaldoData), "LA DATA DEL PAGAMENTO");
         if (!data) return false;
         metti_data(p, pren::chiusura, *data);
-        p.campo[pren::movimento] = app.testo(kContaMovimenti);
+        p.campo[pren::movimento] = std::to_string(app.conta(kContaMovimenti));
         p.campo[pren::nota] = s.numero_nota;
     } else if (op == "ACCON") {
         // Read the Italian way, so that the cents of the advance and of the
@@ -111,7 +111,8 @@ bool modifica_prenotazione(App& app, const std::string& op, RigaPrenotazione& p)
         if (!data) return false;
         p.campo[pren::affitto] = "0,00";
         metti_data(p, pren::chiusura, *data);
-        p.campo[pren::movimento] = "REVOC" + plat::pad_left(app.testo(kContaMovimenti), 3, '0');
+        p.campo[pren::movimento] =
+            "REVOC" + plat::pad_left(std::to_string(app.conta(kContaMovimenti)), 3, '0');
     } else {
         // "INSNOTAAFF" and "RESTCAUZIONE": the booking's note number only.
         p.campo[pren::nota] = s.numero_nota;
@@ -206,7 +207,7 @@ bool registra_prenotazioni(App& app) {
     // Reloaded either way: after a failure the table is again what the file holds.
     carica_prenotazioni(app);
     if (!ok) return false;
-    app.campo(kPrenotazioniScritte).set_value(1);
+    app.segna(kPrenotazioniScritte);
     return true;
 }
 

@@ -1,7 +1,8 @@
 // The application state: one record, created empty at start and never saved
 // as a whole, through which the forms and the shared procedures talk. Texts
 // start as "", numbers as 0. Record tables are numbered from 1; their counts
-// live in hidden boxes of forms (the count stores), not here.
+// live here too (`Conteggio`), and the boxes of forms that show a count show
+// it from here when their form is loaded.
 #pragma once
 
 #include <algorithm>
@@ -60,6 +61,18 @@ inline std::uint64_t firma(const RigaFattura& r);
 inline std::uint64_t firma(const RigaPeriodo& r);
 inline std::uint64_t firma(const RigaPrenotazione& r);
 inline std::uint64_t firma(const RigaMovimento& r);
+
+// A register's file as a table's load found it before reading it: which file,
+// its size and times (`leggi_tabella`). `certo` is false when a later change
+// might not show in them (a file changed just before the read,
+// whose time of change a write in the same tick of the clock would repeat).
+struct FileLetto {
+    std::string percorso;
+    std::uint64_t dispositivo = 0, nodo = 0, dimensione = 0;
+    std::int64_t modifica_s = 0, modifica_ns = 0, cambio_s = 0, cambio_ns = 0;
+    bool certo = false;
+    bool operator==(const FileLetto&) const = default;
+};
 
 // A record table: rows 1 to its capacity; row 0 exists but is never used.
 // A table is made with the number of records the program is sized and timed
@@ -144,6 +157,17 @@ public:
     // The lines the program could not read, and the first of them (0: none).
     int illeggibili() const { return illeggibili_; }
     int prima_illeggibile() const { return prima_illeggibile_; }
+
+    // The file the last load read whole (an empty name when it read none).
+    FileLetto letto_da;
+    // Whether the rows are still what the last load made of `file`: read
+    // from it as it stands now, and every row as that load left it.
+    bool come_file(const FileLetto& file) const {
+        if (!file.certo || !(file == letto_da)) return false;
+        for (int i = 1; i <= righe_lette(); ++i)
+            if (rows_.empty() || !come_letta(i, rows_[static_cast<std::size_t>(i)])) return false;
+        return true;
+    }
 
 private:
     int capacita_;
@@ -283,6 +307,14 @@ static_assert(sizeof(RigaPrenotazione) == sizeof(firma_di::Prenotazione),
 static_assert(sizeof(RigaMovimento) == sizeof(firma_di::Movimento),
               "a new member joins firma(RigaMovimento)");
 
+// A table's count: its records are rows 1 to `n`. `da` is the file it was
+// counted from: a count read before its register was read from the file
+// named now (never, or before the paths changed) reads the register first.
+struct Conteggio {
+    long n = 0;
+    std::string da;
+};
+
 struct Stato {
     // --- folders and year ---
     std::string cartella_programma, cartella_dati, anno_gestione, cartella_stampe;
@@ -320,6 +352,10 @@ struct Stato {
     // Booking note: text, booking number, apartment code.
     Tabella<RigaNota> note{1000};
     Tabella<RigaMovimento> movimenti{1000};
+    // --- the tables' counts (kept by their loaders and writers) ---
+    Conteggio conta_prenotazioni, conta_clienti, conta_appartamenti, conta_periodi, conta_vie,
+        conta_proprietari, conta_banche, conta_fatture, conta_note, conta_movimenti, conta_spese,
+        conta_conto_corrente;
 
     // --- check results and keys ---
     std::string cf_da_controllare, esito_cf;
@@ -345,6 +381,11 @@ struct Stato {
     std::string mese_scelto;
     // The invoice of the register the printing menu reprints (its record).
     std::string fattura_scelta;
+    // --- the owner statement's results, for the forms that show them ---
+    // The owner it was drawn for (code, name, street, town; the name as
+    // chosen) and its sums as the summary shows them.
+    std::string estratto_codice, estratto_nome, estratto_via, estratto_citta, estratto_scelto,
+        estratto_lordo, estratto_spese, estratto_versamenti, estratto_provvigione, estratto_residuo;
 };
 
 }  // namespace ga

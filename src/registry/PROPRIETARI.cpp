@@ -325,13 +325,13 @@ void PROPRIETARI::SalvaForn_Click() {
     if (!nome_non_riservato(app, Text2.text(), "IL PROPRIETARIO")) return;
 
     if (nuovo_proprietario) {
-        Text1.set_text(std::to_string(conta() + 1));
+        app.imposta_conta(kContaProprietari, conta() + 1);
         Text8.set_text(Text1.text());
     }
     if (!registra_proprietari(app)) {
         // The writer has said why; the count and the record number go back
         // and the owner stays on screen to be corrected and saved again.
-        Text1.set_text(conta_prima);
+        app.imposta_conta(kContaProprietari, plat::leading_int(conta_prima));
         Text8.set_text(record_prima);
         return;
     }

@@ -127,7 +127,7 @@ bool insnomi::cliente_mostrato(long k) {
            s.clienti[static_cast<int>(k)][cliente::codice] == Text10.text();
 }
 
-void insnomi::aggiorna_conta() { Text8.set_text(app.testo(kContaClienti)); }
+void insnomi::aggiorna_conta() { Text8.set_text(std::to_string(app.conta(kContaClienti))); }
 
 bool insnomi::in_inserimento() const { return s.modo_chiamata == "nuovo"; }
 

@@ -199,7 +199,7 @@ void RESTCAUZ::scegli_prenotazione(long k, const std::string& numero) {
     s.operazione = "cauzion";
     seleziona_prenotazione(app);
     Text7.set_text(s.numero_nota);
-    Text8.set_text(app.testo(kContaNote));
+    Text8.set_text(std::to_string(app.conta(kContaNote)));
 }
 
 void RESTCAUZ::NRICH_Validate() {

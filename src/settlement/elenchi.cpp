@@ -27,7 +27,7 @@ const DocumentoStampa kElenco{"L'ELENCO E' STATO SALVATO", "L'ELENCO NON E' STAT
                               "STAMPA ELENCHI", "ELENCO", false};
 
 // A count store, kept within its table.
-long conteggio(App& app, const Casella& conta, int capacita) {
+long conteggio(App& app, const Conta& conta, int capacita) {
     return std::clamp<long>(app.conta(conta), 0, capacita);
 }
 
@@ -102,12 +102,34 @@ std::vector<int> periodi_del_mese(Stato& s, std::vector<int> periodi, int mese) 
     return periodi;
 }
 
-std::string riga_disponibile(const std::string& numero, const std::string& codice,
-                             const std::string& proprietario, const std::string& via,
-                             const std::string& dal, const std::string& al,
-                             const std::string& prezzo) {
-    return " | " + numero + " - " + codice + " - " + colonna(proprietario, 24) + " - " +
-           colonna(via, 24) + " - " + dal + " - " + al + " - " + plat::pad_left(prezzo, 8) + " |";
+// The same written on at the end of `out`.
+void aggiungi_colonna(std::string& out, std::string_view t, int larghezza) {
+    if (plat::length(t) <= larghezza) {
+        plat::append_padded_right(out, t, larghezza);
+        return;
+    }
+    out += plat::left(t, larghezza - 1);
+    out += "…";
+}
+
+std::string riga_disponibile(std::string_view numero, std::string_view codice,
+                             std::string_view proprietario, std::string_view via,
+                             std::string_view dal, std::string_view al, std::string_view prezzo) {
+    // Built in place: the view lists thousands of these lines.
+    std::string r;
+    r.reserve(128);
+    for (const std::string_view parte : {std::string_view(" | "), numero, std::string_view(" - "),
+                                         codice, std::string_view(" - ")})
+        r += parte;
+    aggiungi_colonna(r, proprietario, 24);
+    r += " - ";
+    aggiungi_colonna(r, via, 24);
+    for (const std::string_view parte :
+         {std::string_view(" - "), dal, std::string_view(" - "), al, std::string_view(" - ")})
+        r += parte;
+    plat::append_padded_left(r, prezzo, 8);
+    r += " |";
+    return r;
 }
 
 Elenco elenco_disponibilita(App& app, int mese) {

@@ -26,10 +26,9 @@ struct Elenco {
 };
 
 // A line of the availability, as the view lists it and the list prints it.
-std::string riga_disponibile(const std::string& numero, const std::string& codice,
-                             const std::string& proprietario, const std::string& via,
-                             const std::string& dal, const std::string& al,
-                             const std::string& prezzo);
+std::string riga_disponibile(std::string_view numero, std::string_view codice,
+                             std::string_view proprietario, std::string_view via,
+                             std::string_view dal, std::string_view al, std::string_view prezzo);
 
 // The periods of the management year that month `mese` (1 to 12) of that
 // year lists: those with a night in it (a period from 25/07 to 08/08 is

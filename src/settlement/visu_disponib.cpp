@@ -1,6 +1,7 @@
 #include "settlement/visu_disponib.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -31,7 +32,7 @@ bool modo_noto(const std::string& m) {
 }
 
 // Padded with blanks and cut to exactly 24 characters.
-std::string colonna24(const std::string& t) { return plat::left(plat::pad_right(t, 24), 24); }
+std::string colonna24(std::string_view t) { return plat::left(plat::pad_right(t, 24), 24); }
 
 }  // namespace
 
@@ -171,9 +172,10 @@ bool visu_disponib::impostata(plat::Control& picker) {
     return !d.is_zero() && d != non_impostata();
 }
 
-std::string visu_disponib::nome_via(const std::string& codice) {
+const std::string& visu_disponib::nome_via(const std::string& codice) {
+    static const std::string nessuna;
     const long k = plat::leading_int(codice);
-    return k >= 1 && k <= s.vie.capacita() ? s.vie[static_cast<int>(k)][vie::nome] : "";
+    return k >= 1 && k <= s.vie.capacita() ? s.vie[static_cast<int>(k)][vie::nome] : nessuna;
 }
 
 void visu_disponib::Form_Load() {
@@ -182,10 +184,10 @@ void visu_disponib::Form_Load() {
     carica_periodi(app);
     carica_appartamenti(app);
     carica_proprietari(app);
+    carica_vie(app);
     modo_ = s.operazione;
     mostrata_ = false;
     IMPOSTAFORM();
-    carica_vie(app);
     Combo2.clear();
     const long vie = std::clamp<long>(app.conta(kContaVie), 0, s.vie.capacita());
     for (int i = 1; i <= vie; ++i) Combo2.add_item(s.vie[i][vie::nome]);
@@ -384,19 +386,16 @@ void visu_disponib::Command2_Click() { vedi_periodi(); }
 
 // --- the list ------------------------------------------------------------------
 
-bool visu_disponib::passa_tipologia(const Tipologie& t, const std::string& tipo) {
+bool visu_disponib::passa_tipologia(const Tipologie& t, std::string_view tipo) {
     if (t.tutte->value() == 1) return true;
     const std::string x = plat::trim(tipo);
     return (t.mon->value() == 1 && x == "MON") || (t.bil->value() == 1 && x == "BIL") ||
            (t.tri->value() == 1 && x == "TRI") || (t.qua->value() == 1 && x == "QUA");
 }
 
-visu_disponib::Appartamento visu_disponib::appartamento_del_periodo(int periodo) {
+visu_disponib::Appartamento visu_disponib::appartamento_del_periodo(int periodo, long appartamenti,
+                                                                    long proprietari) {
     Appartamento out;
-    const long appartamenti =
-        std::clamp<long>(app.conta(kContaAppartamenti), 0, s.appartamenti.capacita());
-    const long proprietari =
-        std::clamp<long>(app.conta(kContaProprietari), 0, s.proprietari.capacita());
     const int j =
         s.appartamenti_per_codice.primo(plat::leading_int(s.periodi[periodo].codice), appartamenti);
     if (j == 0) return out;
@@ -418,6 +417,10 @@ void visu_disponib::vedi_periodi() {
     const Tipologie per_via{&Option1, &Option2, &Option3, &Option4, &Option5};
     const Tipologie per_mese{&tuttimes, &monomes, &bilomes, &trilomes, &quadrimes};
     const long mese = plat::leading_int(s.mese_scelto);
+    const long appartamenti =
+        std::clamp<long>(app.conta(kContaAppartamenti), 0, s.appartamenti.capacita());
+    const long proprietari =
+        std::clamp<long>(app.conta(kContaProprietari), 0, s.proprietari.capacita());
 
     std::vector<int> liberi;
     for (int i = 1; i <= n; ++i)
@@ -429,7 +432,8 @@ void visu_disponib::vedi_periodi() {
     for (const int i : liberi) {
         const RigaPeriodo& p = s.periodi[i];
         const long codice = plat::leading_int(p.codice);
-        const auto [proprietario, via, tipo, giardino] = appartamento_del_periodo(i);
+        const auto [proprietario, via, tipo, giardino] =
+            appartamento_del_periodo(i, appartamenti, proprietari);
 
         const std::optional<plat::Date> inizio = plat::Date::parse(p.dal);
         bool elenca = true;
@@ -450,10 +454,12 @@ void visu_disponib::vedi_periodi() {
         }
         if (!elenca) continue;
 
-        List1.add_item(
-            riga_disponibile(plat::pad_left(std::to_string(i), 3, '0'), p.codice, proprietario, via,
-                             p.dal, p.al, plat::format_amount(plat::whole_units(p.prezzo))),
-            i);  // the line's period
+        char numero[16];
+        const int cifre = std::snprintf(numero, sizeof numero, "%03d", i);
+        List1.add_item(riga_disponibile(std::string_view(numero, static_cast<std::size_t>(cifre)),
+                                        p.codice, proprietario, via, p.dal, p.al,
+                                        plat::format_amount(plat::whole_units(p.prezzo))),
+                       i);  // the line's period
     }
     if (List1.list_count() == 0)
         app.msgbox("NON E' STATA TROVATA NESSUNA DISPONIBILITA' !! ", plat::Buttons::Ok, kTitolo);
@@ -464,7 +470,10 @@ void visu_disponib::List1_Click() {
     // owner's or a street's name must not shift what the picker is given.
     const long i = List1.item_data(List1.list_index());
     if (!s.periodi.valido(static_cast<int>(i))) return;
-    const Appartamento a = appartamento_del_periodo(static_cast<int>(i));
+    const Appartamento a = appartamento_del_periodo(
+        static_cast<int>(i),
+        std::clamp<long>(app.conta(kContaAppartamenti), 0, s.appartamenti.capacita()),
+        std::clamp<long>(app.conta(kContaProprietari), 0, s.proprietari.capacita()));
     app.imposta(kModPeriodiPeriodo, "| " + plat::pad_left(std::to_string(i), 3, '0'));
     app.imposta(kModPeriodiCodice, plat::trim(s.periodi[static_cast<int>(i)].codice));
     app.imposta(kModPeriodiProprietario, plat::trim(colonna24(a.proprietario)));

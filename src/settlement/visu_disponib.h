@@ -91,18 +91,21 @@ private:
     struct Tipologie {
         plat::OptionButton *tutte, *mon, *bil, *tri, *qua;
     };
-    static bool passa_tipologia(const Tipologie& t, const std::string& tipo);
+    static bool passa_tipologia(const Tipologie& t, std::string_view tipo);
     plat::Date non_impostata();
     bool impostata(plat::Control& picker);
     // The name of street record `codice` (read as a number); "" when none.
-    std::string nome_via(const std::string& codice);
+    const std::string& nome_via(const std::string& codice);
     // What a period's line shows of its apartment: owner, street, and what
     // the filters test (type, garden). Empty when the apartment or owner is
     // not found.
+    // The texts are the tables' own (valid until they are read again).
     struct Appartamento {
-        std::string proprietario, via, tipo, giardino;
+        std::string_view proprietario, via, tipo, giardino;
     };
-    Appartamento appartamento_del_periodo(int periodo);
+    // Looked up among the first `appartamenti` apartments and `proprietari`
+    // owners (the tables' counts, read once for a whole list).
+    Appartamento appartamento_del_periodo(int periodo, long appartamenti, long proprietari);
 
     // The mode the form was set up for at its load, and whether it has been
     // shown since: a form loaded hidden under another mode is set up again

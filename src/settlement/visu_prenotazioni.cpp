@@ -8,6 +8,7 @@
 #include "bookings/scadenze.h"
 #include "platform/number.h"
 #include "platform/text.h"
+#include "records/archivio.h"
 #include "records/clienti.h"
 #include "records/movimenti.h"
 #include "records/prenotazioni.h"
@@ -260,9 +261,16 @@ void visu_prenotazioni::vediprenotazioni() {
         riga += " * ";
         riga += p.campo[pren::appartamento];
         riga += " * ";
-        riga += p.arrivo.text();
+        // A date as the file holds it when the file holds it as the program
+        // writes one (its text), else the text of the date read.
+        const auto data = [&](std::size_t campo, plat::Date d) {
+            if (scritta_come_data(p.campo[campo]) && !d.is_zero()) riga += p.campo[campo];
+            else
+                riga += d.text();
+        };
+        data(pren::arrivo, p.arrivo);
         riga += " * ";
-        riga += p.partenza.text();
+        data(pren::partenza, p.partenza);
         riga += " * ";
         plat::append_padded_left(riga, plat::format_amount(residuo), 10);
         riga += " * ";

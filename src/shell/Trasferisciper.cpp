@@ -239,8 +239,7 @@ void Trasferisciper::Command1_Click() {
 
     // The periods of the management year were just replaced: the table in
     // memory follows, or the next write from it would undo the transfer.
-    plat::Form* scheda = &app.form(forme::appartament);
-    if (scheda && scheda->is_loaded() &&
+    if (!s.conta_periodi.da.empty() &&
         std::filesystem::equivalent(destinazione, s.percorso_periodi, ec))
         carica_periodi(app);
 }

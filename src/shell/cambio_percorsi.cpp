@@ -50,6 +50,11 @@ void cambia_percorsi(App& app, bool file_sostituiti) {
     // last made, belong to the old files.
     azzera_righe_periodi(app);
     s.prefisso_cliente.clear();
+    // The tables read so far are read again, from the files named now.
+    std::vector<std::string> letti;
+    for (const Conta* c : kConteggi)
+        if (!(s.*c->conteggio).da.empty()) letti.push_back(s.*c->percorso);
+    app.ricarica_registri(letti);
     for (plat::Form* f : da_ricaricare) f->load();
 
     // The start form and the menu stay on screen behind the other windows.

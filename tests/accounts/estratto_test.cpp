@@ -183,11 +183,11 @@ TEST_F(Estratto, CommissionOwnerStatementListsTheOwnersMovementsAndItsSums) {
     EXPECT_EQ(box("SINTESICONTOPROP", "Text6"), "1.000,00");
     EXPECT_EQ(box("SINTESICONTOPROP", "Text7"), "205,00");
     EXPECT_EQ(box("SINTESICONTOPROP", "Text8"), "694,50");
-    EXPECT_EQ(box("SaldoProprietario", "Text4"), "694,50");
-    EXPECT_EQ(box("spese", "Text10"), "694,50");
+    // What the payout and expense forms take when they show it.
+    EXPECT_EQ(app().s.estratto_residuo, "694,50");
     EXPECT_EQ(box("EstrattoContoPropr", "Text4"), "0001");
-    EXPECT_EQ(box("SaldoProprietario", "Text8"), "0001");
-    EXPECT_EQ(box("SaldoProprietario", "Text1"), "ROSSI MARIO");
+    EXPECT_EQ(app().s.estratto_codice, "0001");
+    EXPECT_EQ(app().s.estratto_nome, "ROSSI MARIO");
     EXPECT_TRUE(b.nuovi_messaggi().empty());
 }
 
@@ -300,10 +300,8 @@ TEST_F(Estratto, FiltersOfTheStatementFormListOneKindAtATime) {
                               kSeparatore}));
     EXPECT_FALSE(sintesi.visible());
     // ...but the figures the other forms take stay those of the whole statement.
-    for (auto [forma, nome] : {std::pair{"SINTESICONTOPROP", "Text8"},
-                               {"SaldoProprietario", "Text4"},
-                               {"spese", "Text10"}})
-        EXPECT_EQ(box(forma, nome), "694,50") << forma;
+    EXPECT_EQ(box("SINTESICONTOPROP", "Text8"), "694,50");
+    EXPECT_EQ(a.s.estratto_residuo, "694,50");
     EXPECT_EQ(box("SINTESICONTOPROP", "Text4") + " " + box("SINTESICONTOPROP", "Text7"),
               "2.050,00 205,00");
     // Ticking the advances unticks the payouts.

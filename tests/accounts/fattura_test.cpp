@@ -8,6 +8,7 @@
 #include "accounts/fattura.h"
 #include "platform/text.h"
 #include "records/percorsi.h"
+#include "records/proprietari.h"
 #include "support/banco.h"
 #include "support/righe.h"
 
@@ -534,7 +535,7 @@ TEST_F(Fattura, OwnerSearchesAndPicks) {
                                        {proprietario::codice, "0003"},
                                        {proprietario::codice_fiscale, kCf},
                                        {proprietario::rapporto, "PROVV"}})});
-    app.run([&] { app.form("PROPRIETARI")->unload(); });  // the owners table read again
+    app.run([&] { carica_proprietari(app); });  // the owners table read again
     scrivi(x.Text8, "VERDI");
     EXPECT_TRUE(x.List1.visible());
     EXPECT_EQ(voci(x.List1), (Righe{"VERDI LUCA", "VERDI LUCA", "VERDI ANNA"}));

@@ -300,10 +300,10 @@ TEST_F(Saldo, ANamesakeOwnerPickedIsThatOwner) {
     const char* e = "EstrattoContoPropr";
     app().run([&] { app().form(e)->show(); });
     app().pick(c(e, "Combo1"), 0);
-    EXPECT_EQ(box(kF, "Text8") + " " + box(kF, "Text4"), "0001 2.070,00");
+    EXPECT_EQ(app().s.estratto_codice + " " + app().s.estratto_residuo, "0001 2.070,00");
     app().click(c(e, "cambia"));
     app().pick(c(e, "Combo1"), 5);
-    EXPECT_EQ(box(kF, "Text4"), "0,00");
+    EXPECT_EQ(app().s.estratto_residuo, "0,00");
     app().click(c(e, "insspese"));
     EXPECT_EQ(box("spese", "Text4") + " " + box("spese", "Text5"), "0006 0060");
     EXPECT_EQ(box("spese", "Text10"), "0,00");

@@ -42,6 +42,7 @@ protected:
     std::string box(const char* forma, const char* nome) { return app().testo(forma, nome); }
 
     void con_periodi(const std::vector<std::string>& righe) {
+        app().form("appartament")->load();  // the card, loaded before its periods are read
         b.scrivi(file_periodi(), righe);
         carica_periodi(app());
     }

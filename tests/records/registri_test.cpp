@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -16,6 +17,7 @@
 #include "records/appartamenti.h"
 #include "records/archivio.h"
 #include "records/banche.h"
+#include "records/caselle.h"
 #include "records/clienti.h"
 #include "records/percorsi.h"
 #include "records/proprietari.h"
@@ -75,6 +77,49 @@ TEST_F(Registri, FirstStartCreatesEveryRegisterEmptyWithCountsZero) {
     EXPECT_EQ(box("appartament", "Text23"), "0");
     EXPECT_EQ(box("prenotazione", "Text22"), "0");
     EXPECT_TRUE(b.nuovi_messaggi().empty());
+}
+
+// Every register's loader, and a count read before its register, load no
+// form: the counts are the program's state, which a form shows as it loads.
+TEST_F(Registri, NoLoadOfARegisterLoadsAForm) {
+    b.scrivi(dati("Vie.dat"), {test::riga_via({{vie::codice, "0001"}, {vie::nome, "VIA MARE"}})});
+    app().run([&] {
+        EXPECT_EQ(app().conta(kContaVie), 1);
+        app().ricarica_registri(
+            {app().s.percorso_vie, app().s.percorso_proprietari, app().s.percorso_appartamenti,
+             app().s.percorso_clienti, app().s.percorso_fatture, app().s.percorso_prenotazioni,
+             app().s.percorso_periodi, app().s.percorso_note, app().s.percorso_saldi,
+             app().s.percorso_spese, app().s.percorso_contocorr, app().s.percorso_agenzia,
+             app().s.percorso_banche});
+    });
+    for (const plat::Form* f : app().forms())
+        EXPECT_TRUE(!f->is_loaded() || f->name() == "zeltra" || f->name() == "MENU") << f->name();
+    EXPECT_EQ(box("appartament", "Text45"), "1");
+}
+
+// A register is read once: again only when its file changed on disk (here in
+// place, to the same size) or its table in memory.
+TEST_F(Registri, ARegisterIsReadAgainOnlyWhenItsFileOrItsTableChanged) {
+    const std::string vie = dati("Vie.dat");
+    b.scrivi(vie, {test::riga_via({{vie::codice, "0001"}, {vie::nome, "VIA MARE"}})});
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));  // older than a tenth of a second
+    int letture = 0;
+    plat::set_file_call_hook([&](std::string_view call, const std::string& p) {
+        if (call == "load" && p == vie) ++letture;
+        return 0;
+    });
+    const auto carica = [&](int volte, const char* nome) {
+        app().run([&] { carica_vie(app()); });
+        EXPECT_EQ(letture, volte);
+        EXPECT_EQ(app().s.vie[1][vie::nome], nome);
+    };
+    carica(1, "VIA MARE");
+    carica(1, "VIA MARE");
+    app().s.vie[1][vie::nome] = "VIA MONTE";  // changed in memory, not saved
+    carica(2, "VIA MARE");
+    b.scrivi(vie, {test::riga_via({{vie::codice, "0001"}, {vie::nome, "VIA LAGO"}})});
+    carica(3, "VIA LAGO");
+    plat::set_file_call_hook({});
 }
 
 // --- streets ------------------------------------------------------------------
@@ -622,6 +667,7 @@ class RegistroClienti : public Registri {
 protected:
     void SetUp() override {
         Registri::SetUp();
+        box("prenotazione", "Text22");  // the booking page, loaded before its clients are read
         b.scrivi(dati("clienti.dat"),
                  {test::riga_cliente({{cliente::codice, "0001"},
                                       {cliente::nome, "ROSSI MARIO"},
