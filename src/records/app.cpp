@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/number.h"
+#include "platform/save_unit.h"
 #include "records/archivio.h"
 #include "records/caselle.h"
 
@@ -22,8 +23,10 @@ bool App::text_accepted(plat::Control& c) {
 long App::conta(const Conta& c) {
     Conteggio& k = s.*c.conteggio;
     const std::string& percorso = s.*c.percorso;
-    if (k.da != percorso) {
-        k.da = percorso;  // once: a register that cannot be read is not asked again
+    // Read when never read from this path, and again after a read that
+    // failed: a count of nothing is not the register's.
+    if (k.da != percorso || plat::read_failed(percorso)) {
+        k.da = percorso;
         ricarica_registri({percorso});
     }
     return k.n;

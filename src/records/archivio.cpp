@@ -43,6 +43,11 @@ bool registro_letto(App& app, const std::string& percorso) {
     return false;
 }
 
+bool registro_letto(App& app, const Conta& conta) {
+    app.conta(conta);
+    return registro_letto(app, app.s.*conta.percorso);
+}
+
 FileLetto file_da_leggere(const std::string& percorso) {
     FileLetto f;
     f.percorso = percorso;

@@ -42,6 +42,9 @@ std::optional<std::vector<std::string>> leggi_righe_o_avvisa(App& app, const std
 // register failed and a load now fails again: its table is empty, not the
 // register.
 bool registro_letto(App& app, const std::string& percorso);
+// The same for the register behind a count, read first when it never was:
+// an operation that consults a register checks it so before it writes.
+bool registro_letto(App& app, const Conta& conta);
 
 // Whether the program can read a line of a register as a record: a blank
 // line never is, nor (where a record needs more than one field) a line

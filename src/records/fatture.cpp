@@ -80,6 +80,10 @@ bool registra_fattura(App& app) {
                           kSeparatore))
         return false;
 
+    // The party's code is compared with its register's, which must be read.
+    if (!registro_letto(app, kContaClienti) || !registro_letto(app, kContaProprietari))
+        return false;
+
     s.fatture.allarga(static_cast<int>(k));
     RigaFattura& r = s.fatture[static_cast<int>(k)];
     r.data = *data;

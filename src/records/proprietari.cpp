@@ -2,6 +2,7 @@
 
 #include "platform/number.h"
 #include "platform/record_file.h"
+#include "platform/save_unit.h"
 #include "platform/text.h"
 #include "records/archivio.h"
 #include "records/caselle.h"
@@ -32,8 +33,10 @@ void carica_proprietari(App& app) {
     const auto letti =
         leggi_tabella(s.percorso_proprietari, s.proprietari, kSeparatore, false,
                       [&](int i, std::string_view testo) { metti_riga(s.proprietari[i], testo); });
-    if (!letti) cartella_dati_non_valida(app);
-    const int n = *letti;
+    // A register that fails to read is unknown, not a folder that is gone:
+    // its table stays empty and no write goes over it (`registro_letto`).
+    if (!letti && !plat::read_failed(s.percorso_proprietari)) cartella_dati_non_valida(app);
+    const int n = letti.value_or(0);
     svuota_oltre(s.proprietari, n);
     s.proprietari_per_codice.costruisci(s.proprietari, [](const RigaProprietario& p) {
         return plat::leading_int(p[proprietario::codice]);

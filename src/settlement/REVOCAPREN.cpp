@@ -156,6 +156,7 @@ bool REVOCAPREN::revoca_registrabile() {
     if (!date_periodo_revocato(Text6.text()) || plat::trim(Text12.text()).empty())
         return registrazione_rifiutata(app,
                                        "I DATI DELLA PRENOTAZIONE DA REVOCARE NON SONO VALIDI.");
+    if (!registro_letto(app, kContaPeriodi)) return false;
     const std::string periodo = plat::trim(app.testo(kVisuPeriodo));
     const long p = plat::leading_int(periodo);
     if (p < 1 || p > app.conta(kContaPeriodi))
