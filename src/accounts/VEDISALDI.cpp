@@ -7,6 +7,7 @@
 #include "accounts/archivio_spese.h"
 #include "accounts/caselle.h"
 #include "accounts/estratto.h"
+#include "platform/money.h"
 #include "platform/number.h"
 #include "platform/text.h"
 #include "records/archivio.h"
@@ -26,15 +27,6 @@ constexpr const char* kSenzaAppartamento = "1000";
 using Campi_ = std::vector<std::string>;
 
 double valore(const std::string& testo) { return plat::leading_number(testo); }
-
-// The amount a journal cell stands for: its Italian reading ("0,50" is fifty
-// cents), or its leading number when it has none. Read so, an amount below
-// one is listed like any other, as the owner's statement lists it.
-double somma(const std::string& cella) {
-    const std::string t = plat::trim(cella);
-    if (auto v = plat::italian_number(t)) return *v;
-    return plat::leading_number(t);
-}
 
 // The same code by value; a blank code or field matches nothing, so an
 // unknown code never finds a record whose code is blank too.
@@ -187,8 +179,12 @@ void VEDISALDI::Command1_Click() {
             continue;
         const std::string proprietario = plat::pad_right(nome.value_or(""), 24);
 
-        const double c2 = somma(c[movimento::acconto]), c3 = somma(c[movimento::saldo]),
-                     c4 = somma(c[movimento::importo]), c7 = valore(c[movimento::numero]);
+        // A cell's amount as the owner's statement reads it ("0,50" is fifty
+        // cents): an amount below one is listed like any other.
+        const plat::Money c2 = plat::Money::cell(c[movimento::acconto]),
+                          c3 = plat::Money::cell(c[movimento::saldo]),
+                          c4 = plat::Money::cell(c[movimento::importo]), zero;
+        const double c7 = valore(c[movimento::numero]);
         auto aggiungi = [&](const std::vector<std::string>& colonne) {
             List1.add_item(" | " + plat::join(colonne, " - "));
         };
@@ -206,15 +202,15 @@ void VEDISALDI::Command1_Click() {
             const long collegamento = plat::leading_int(p.campo[pren::movimento]);
             // An advance received on a booking still let (a revoked booking's
             // rent is 0,00); the booking's other movements are no advance.
-            if (c2 > 0 && somma(p.campo[pren::affitto]) > 0)
+            if (c2 > zero && plat::Money::cell(p.campo[pren::affitto]) > zero)
                 riga_affitto(kAcconto, 30, c[movimento::acconto]);
             // The balance movement of a paid booking and any later one with a
             // rent balance; the new-booking movement, older than the link,
             // carries the agency fee in that column and is no balance.
-            else if (c2 == 0 && c3 > 0 && collegamento > 0 && i >= collegamento)
+            else if (c2 == zero && c3 > zero && collegamento > 0 && i >= collegamento)
                 riga_affitto(kSaldo, 32, c[movimento::saldo]);
         }
-        const bool uscita = c2 == 0 && c3 == 0 && c4 > 0;
+        const bool uscita = c2 == zero && c3 == zero && c4 > zero;
         if ((tutto || solo_pagamenti) && uscita && c7 == 0)
             aggiungi({m.data.text(), proprietario, plat::pad_right(kPagamento, 60),
                       importo(c[movimento::importo])});

@@ -9,6 +9,7 @@
 
 #include "accounts/EstrattoContoPropr.h"
 #include "accounts/caselle.h"
+#include "platform/money.h"
 #include "platform/number.h"
 #include "platform/text.h"
 #include "records/archivio.h"
@@ -50,16 +51,6 @@ private:
     std::string testo_;
     std::vector<std::size_t> fine_;
 };
-
-// The amount a journal cell stands for: its Italian reading ("1.234,56" is
-// 1234,56, "0,50" is fifty cents); a cell without one (a dot-decimal text,
-// "ND") by its leading number. Listing and sums use the same amount, so an
-// amount below one is listed and counted like any other.
-double importo(const std::string& cella) {
-    const std::string t = plat::trim(cella);
-    if (auto v = plat::italian_number(t)) return *v;
-    return plat::leading_number(t);
-}
 
 // Field j of a record's line ("" past its last field), read in place.
 std::string_view campo(std::string_view riga, std::size_t j) {
@@ -142,14 +133,14 @@ void esito(App& app, const Casella& box, std::string& valore, const std::string&
     if (app.form(box).is_loaded()) app.imposta(box, testo);
 }
 
-std::string cifra(double v) { return plat::pad_left(plat::format_amount(v), 10); }
+std::string cifra(plat::Money v) { return plat::pad_left(v.text(), 10); }
 
 // Every amount of the statement ends in one column, the column the
 // separator line above the total closes: the text before it is padded to
 // this width (a longer text gives up its leading blanks first).
 constexpr int kPrimaDellImporto = 75;
 
-std::string con_importo(std::string testo, double v) {
+std::string con_importo(std::string testo, plat::Money v) {
     while (plat::length(testo) > kPrimaDellImporto && !testo.empty() && testo.front() == ' ')
         testo.erase(0, 1);
     return plat::pad_right(testo, kPrimaDellImporto) + cifra(v);
@@ -165,12 +156,12 @@ std::vector<Tipo> tipi_ammessi(App& app) {
     return {Tipo::acconto, Tipo::restituzione, Tipo::saldo, Tipo::versamento, Tipo::spesa};
 }
 
-// Running sums of a statement, in cents: gross (advances, their refunds,
-// rent balances), payouts and expenses, and the total they leave to the
-// owner. Each movement counts as its line shows it, to the cent.
+// Running sums of a statement: gross (advances, their refunds, rent
+// balances), payouts and expenses, and the total they leave to the owner.
+// Each movement counts as its line shows it, to the cent.
 struct Somme {
-    long long lordo = 0, versamenti = 0, spese = 0, totale = 0;
-    void aggiungi(Tipo t, long long somma) {
+    plat::Money lordo, versamenti, spese, totale;
+    void aggiungi(Tipo t, plat::Money somma) {
         switch (t) {
             case Tipo::versamento:
                 versamenti += somma;
@@ -188,12 +179,10 @@ struct Somme {
     }
 };
 
-double euro(long long cent) { return static_cast<double>(cent) / 100; }
-
 // The agency's commission on a gross, rounded once to the cent: the line
 // that shows it and every total made with it use this same figure.
-long long provvigione_su(double percentuale, long long lordo) {
-    return plat::round_cents(percentuale * euro(lordo) / 100);
+plat::Money provvigione_su(double percentuale, plat::Money lordo) {
+    return plat::Money::rounded(percentuale * lordo.euros() / 100);
 }
 
 }  // namespace
@@ -282,30 +271,34 @@ SommeEstratto estratto_conto_proprietario(App& app, const std::string& nome_scel
         esito(app, kVersamentoCitta, s.estratto_citta, std::string(campo(*p, proprietario::citta)));
         rapporto = plat::trim(campo(*p, proprietario::rapporto));
 
-        const double c2 = importo(m.campo[movimento::acconto]),
-                     c3 = importo(m.campo[movimento::saldo]),
-                     c4 = importo(m.campo[movimento::importo]);
+        // A journal cell by its Italian reading ("0,50" is fifty cents), or
+        // its leading number when it has none: listing and sums use the same
+        // amount, so an amount below one is listed and counted like any other.
+        const plat::Money c2 = plat::Money::cell(m.campo[movimento::acconto]),
+                          c3 = plat::Money::cell(m.campo[movimento::saldo]),
+                          c4 = plat::Money::cell(m.campo[movimento::importo]);
+        const plat::Money zero;
         const double c7 = plat::leading_number(m.campo[movimento::numero]);
         const long numero = plat::leading_int(m.campo[movimento::numero]);  // booking or expense
         // The kinds exclude one another: a movement is of one kind at most.
         std::optional<Tipo> tipo;
-        if (c2 > 0) tipo = Tipo::acconto;
-        else if (c2 < 0)
+        if (c2 > zero) tipo = Tipo::acconto;
+        else if (c2 < zero)
             tipo = Tipo::restituzione;
-        else if (c3 > 0)
+        else if (c3 > zero)
             tipo = Tipo::saldo;
-        else if (c3 == 0 && c4 > 0 && c7 == 0)
+        else if (c3 == zero && c4 > zero && c7 == 0)
             tipo = Tipo::versamento;
-        else if (c3 == 0 && c4 > 0 && c7 > 0)
+        else if (c3 == zero && c4 > zero && c7 > 0)
             tipo = Tipo::spesa;
         if (!tipo) continue;
-        const double somma = *tipo == Tipo::acconto || *tipo == Tipo::restituzione ? c2
-                             : *tipo == Tipo::saldo                                ? c3
-                                                                                   : c4;
-        tutto.aggiungi(*tipo, plat::round_cents(somma));
+        const plat::Money somma = *tipo == Tipo::acconto || *tipo == Tipo::restituzione ? c2
+                                  : *tipo == Tipo::saldo                                ? c3
+                                                                                        : c4;
+        tutto.aggiungi(*tipo, somma);
         // The filter chooses only what is listed.
         if (!ammesso(*tipo)) continue;
-        elencato.aggiungi(*tipo, plat::round_cents(somma));
+        elencato.aggiungi(*tipo, somma);
 
         const std::string d = m.data.text();
         std::string riga;
@@ -342,41 +335,40 @@ SommeEstratto estratto_conto_proprietario(App& app, const std::string& nome_scel
 
     const bool dovuta = rapporto != "CONTR";
     const std::string p = plat::trim(app.testo(kAvvioPercentualeAffitto));
-    const double percentuale = importo(p);
+    // A rate, not an amount: read as the journal's cells are, unrounded.
+    const double percentuale = plat::italian_number(p).value_or(plat::leading_number(p));
     // The residue is the gross less payouts, expenses and the commission as
     // shown: the payout form is refused exactly when the summary shows 0,00.
-    const long long provvigione = dovuta ? provvigione_su(percentuale, tutto.lordo) : 0;
-    const SommeEstratto esiti{euro(tutto.lordo),
-                              euro(tutto.spese),
-                              euro(tutto.versamenti),
-                              euro(provvigione),
-                              euro(tutto.totale - provvigione),
-                              dovuta};
+    const plat::Money provvigione =
+        dovuta ? provvigione_su(percentuale, tutto.lordo) : plat::Money();
+    const SommeEstratto esiti{
+        tutto.lordo, tutto.spese, tutto.versamenti, provvigione, tutto.totale - provvigione,
+        dovuta};
 
     // The close of the list sums the lines listed.
-    long long totale_elencato = elencato.totale;
+    plat::Money totale_elencato = elencato.totale;
     if (esiti.provvigione_dovuta) {
-        const long long sul_elencato = provvigione_su(percentuale, elencato.lordo);
+        const plat::Money sul_elencato = provvigione_su(percentuale, elencato.lordo);
         totale_elencato -= sul_elencato;
         lista.add_item(con_importo(std::string(17, ' ') +
                                        "         IMPORTO PER L'AGENZIA PARI AL " + p + "% SU " +
-                                       plat::format_amount(euro(elencato.lordo)) + " € ",
-                                   euro(sul_elencato)));
+                                       elencato.lordo.text() + " € ",
+                                   sul_elencato));
     }
     lista.add_item(std::string(73, ' ') + std::string(12, '-'));
-    if (totale_elencato > 0)
+    if (totale_elencato > plat::Money())
         lista.add_item(con_importo(
             "   " + std::string(
                         "         T O T A L E   A  S A L D O  D E L  P R O P R I E T A R I O  "),
-            euro(totale_elencato)));
+            totale_elencato));
 
-    esito(app, kSintesiLordo, s.estratto_lordo, plat::format_amount(esiti.lordo));
-    esito(app, kSintesiSpese, s.estratto_spese, plat::format_amount(esiti.spese));
-    esito(app, kSintesiVersamenti, s.estratto_versamenti, plat::format_amount(esiti.versamenti));
+    esito(app, kSintesiLordo, s.estratto_lordo, esiti.lordo.text());
+    esito(app, kSintesiSpese, s.estratto_spese, esiti.spese.text());
+    esito(app, kSintesiVersamenti, s.estratto_versamenti, esiti.versamenti.text());
     // An owner under contract pays no commission: the summary must not keep
     // the commission of the owner shown before.
-    esito(app, kSintesiProvvigione, s.estratto_provvigione, plat::format_amount(esiti.provvigione));
-    const std::string residuo = plat::format_amount(esiti.totale);
+    esito(app, kSintesiProvvigione, s.estratto_provvigione, esiti.provvigione.text());
+    const std::string residuo = esiti.totale.text();
     esito(app, kSintesiResiduo, s.estratto_residuo, residuo);
     esito(app, kVersamentoDovuto, s.estratto_residuo, residuo);
     esito(app, kSpesaDisponibile, s.estratto_residuo, residuo);

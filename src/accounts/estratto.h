@@ -5,17 +5,18 @@
 #include <string>
 
 #include "accounts/archivio_spese.h"
+#include "platform/money.h"
 #include "records/app.h"
 
 namespace ga {
 
 // The sums of an owner's whole statement, whatever its filters list.
 struct SommeEstratto {
-    double lordo = 0;                // advances, their refunds, rent balances
-    double spese = 0;                // expenses charged to the owner's apartments
-    double versamenti = 0;           // payouts to the owner
-    double provvigione = 0;          // the agency's commission on the gross
-    double totale = 0;               // residue due to the owner, to the cent
+    plat::Money lordo;               // advances, their refunds, rent balances
+    plat::Money spese;               // expenses charged to the owner's apartments
+    plat::Money versamenti;          // payouts to the owner
+    plat::Money provvigione;         // the agency's commission on the gross
+    plat::Money totale;              // residue due to the owner, to the cent
     bool provvigione_dovuta = true;  // false for an owner under contract
 };
 

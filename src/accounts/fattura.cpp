@@ -8,6 +8,7 @@
 #include "accounts/caselle.h"
 #include "accounts/estratto.h"
 #include "accounts/stampa_fattura.h"
+#include "platform/money.h"
 #include "platform/number.h"
 #include "platform/text.h"
 #include "records/anni_vicini.h"
@@ -24,15 +25,6 @@ namespace {
 constexpr long kGialloChiaro = 0xC0FFFF;  // red 255, green 255, blue 192
 constexpr const char* kEmissione = " EMISSIONE FATTURA";
 constexpr const char* kStampa = " STAMPA FATTURA";
-
-// --- amounts, worked out in cents ------------------------------------------
-
-// An amount rounded to the cent, half away from zero, as whole cents.
-long long centesimi(double v) {
-    return std::llround(plat::italian_or_zero(plat::format_amount(v)) * 100);
-}
-
-std::string importo(long long cent) { return plat::format_amount(static_cast<double>(cent) / 100); }
 
 // The n-th record (from 1) of the table, 1 to `fino`, whose trimmed name
 // (`campo`) is `nome`; 0 when there is none.
@@ -174,7 +166,7 @@ plat::CheckBox& fattura::casella(int n) {
 void fattura::trova_totale() {
     // Read as every amount box reads one: while "12.50" stands in the box
     // no total is shown for an amount nobody meant.
-    const auto letto = plat::typed_amount(Text2.text());
+    const auto letto = plat::Money::typed(Text2.text());
     // No taxable amount, no tax: nothing of an earlier amount may stay.
     if (!letto) {
         Text3.set_text("");
@@ -182,28 +174,27 @@ void fattura::trova_totale() {
         Text13.set_text("");
         return;
     }
-    const long long imponibile = centesimi(*letto);
+    const plat::Money imponibile = *letto;
     if (Check4.value() == 1) {
         Text3.set_text("");
         Text12.set_text("");
-        Text13.set_text(importo(imponibile));
+        Text13.set_text(imponibile.text());
         return;
     }
     // A VAT-registered party that is not exempt is charged VAT, with or
     // without withholding.
-    const long long iva =
-        centesimi(static_cast<double>(imponibile) / 100 * aliquota_iva(Label5.caption()) / 100);
-    Text3.set_text(importo(iva));
+    const plat::Money iva =
+        plat::Money::rounded(imponibile.euros() * aliquota_iva(Label5.caption()) / 100);
+    Text3.set_text(iva.text());
     if (Check3.value() == 1) {
         // Withholding: 23% of half the taxable amount, held back by the
         // client, so it is deducted from what the client pays.
-        const long long trattenuta =
-            centesimi(static_cast<double>(imponibile) / 100 / 2 * 23 / 100);
-        Text12.set_text(importo(trattenuta));
-        Text13.set_text(importo(imponibile + iva - trattenuta));
+        const plat::Money trattenuta = plat::Money::rounded(imponibile.euros() / 2 * 23 / 100);
+        Text12.set_text(trattenuta.text());
+        Text13.set_text((imponibile + iva - trattenuta).text());
     } else {
         Text12.set_text("");
-        Text13.set_text(importo(imponibile + iva));
+        Text13.set_text((imponibile + iva).text());
     }
 }
 
@@ -327,8 +318,8 @@ void fattura::calcola_estratto(const std::string& nome, int record) {
 // new invoice's figures alone.
 void fattura::importi_da_estratto(const std::string& nome, int record) {
     const SommeEstratto somme = estratto_conto_proprietario(app, nome, record);
-    Text15.set_text(plat::format_amount(somme.lordo));
-    if (somme.provvigione_dovuta) Text2.set_text(plat::format_amount(somme.provvigione));
+    Text15.set_text(somme.lordo.text());
+    if (somme.provvigione_dovuta) Text2.set_text(somme.provvigione.text());
 }
 
 void fattura::Text8_Validate() {
@@ -470,7 +461,7 @@ void fattura::vedi_proprietari() {
 
 void fattura::controllaincasso() {
     // The rents of the client's bookings, each read to the cent.
-    long long totale = 0;
+    plat::Money totale;
     const std::vector<std::string>& righe = righe_prenotazioni_cliente(app);
     const long n =
         std::min<long>(plat::leading_int(Text16.text()), static_cast<long>(righe.size()) - 1);
@@ -480,9 +471,9 @@ void fattura::controllaincasso() {
         app.imposta(kVisuPrenotazioni, riga);
         // A row the list does not hold would leave another booking picked.
         if (app.testo(kVisuPrenotazioni) != riga) continue;
-        totale += centesimi(plat::italian_or_zero(plat::trim(app.testo(kVisuAffitto))));
+        totale += plat::Money::italian_or_zero(plat::trim(app.testo(kVisuAffitto)));
     }
-    Text2.set_text(importo(totale));
+    Text2.set_text(totale.text());
 }
 
 void controllaincasso(App& app) { app.form<fattura>().controllaincasso(); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bookings/caselle.h"
+#include "platform/money.h"
 #include "platform/number.h"
 #include "platform/text.h"
 #include "records/anni_vicini.h"
@@ -36,31 +37,28 @@ bool prenotazione_presente(App& app, long k) {
 
 // A refund that was typed or proposed, read as every amount box reads one
 // (shown negative once read), when it is one and is not zero.
-std::optional<double> rimborso_di(const std::string& testo) {
-    const std::optional<double> v = plat::typed_amount(testo, true);
-    if (!v || plat::cents(*v) == 0) return std::nullopt;
+std::optional<plat::Money> rimborso_di(const std::string& testo) {
+    const std::optional<plat::Money> v = plat::Money::typed(testo, true);
+    if (!v || *v == plat::Money()) return std::nullopt;
     return v;
 }
 
-// The deposit the agency still holds for booking k, in cents: the deposit
+// The deposit the agency still holds for booking k: the deposit
 // column of every movement of the booking in the journal (the one made with
 // the booking, the balance's), less the refunds already made.
 // Nothing, the user told, when the journal cannot be read.
-std::optional<long long> cauzione_trattenuta(App& app, long k) {
-    long long cent = 0;
+std::optional<plat::Money> cauzione_trattenuta(App& app, long k) {
+    plat::Money tenuta;
     const auto righe = leggi_righe_o_avvisa(app, app.s.percorso_saldi);
     if (!righe) return std::nullopt;
     for (const std::string& riga : *righe) {
         if (riga.empty()) continue;
         const auto m = plat::split(riga, kSeparatore);
         if (plat::leading_int(campo_di(m, movimento::numero)) != k) continue;
-        const std::string cella = plat::trim(campo_di(m, movimento::cauzione));
-        cent += plat::cents(plat::italian_number(cella).value_or(plat::leading_number(cella)));
+        tenuta += plat::Money::cell(campo_di(m, movimento::cauzione));
     }
-    return cent;
+    return tenuta;
 }
-
-std::string euro(long long cent) { return plat::format_amount(static_cast<double>(cent) / 100); }
 
 }  // namespace
 
@@ -284,57 +282,58 @@ void RESTCAUZ::avvisa_senza_cauzione() {
 // paid), leaves nothing to give back.
 void RESTCAUZ::Text3_DblClick() {
     const std::string versata = Label9.caption();
-    const double importo = plat::italian_or_zero(versata);
-    if (versata.empty() || plat::cents(importo) <= 0) avvisa_senza_cauzione();
+    const plat::Money importo = plat::Money::italian_or_zero(versata);
+    if (versata.empty() || importo <= plat::Money()) avvisa_senza_cauzione();
     if (versata.empty()) return;
-    Text3.set_text(plat::format_amount(plat::cents(importo) > 0 ? -importo : 0.0));
+    Text3.set_text((importo > plat::Money() ? -importo : plat::Money()).text());
 }
 
 void RESTCAUZ::Text3_Validate() {
     const std::string versata = Label9.caption();
-    const bool senza = versata.empty() || plat::cents(plat::italian_or_zero(versata)) <= 0;
+    const bool senza = versata.empty() || plat::Money::italian_or_zero(versata) <= plat::Money();
     // Left empty (on the way to USCITA, say), the box refunds nothing to
     // warn about; left as it was when the focus came back to it (from the
     // warning itself), it was checked already.
     if (plat::trim(Text3.text()).empty() || !Text3.changed_since_focus()) return;
     if (senza) avvisa_senza_cauzione();
-    const std::optional<double> rimborso = importo_digitato(app, Text3.text(), "RIMBORSO", true);
-    if (!rimborso) {
+    const std::optional<double> letto = importo_digitato(app, Text3.text(), "RIMBORSO", true);
+    if (!letto) {
         Text3.set_text("");
         return;
     }
     // 0,50 is a refund of fifty cents and becomes -0,50 like any other.
-    Text3.set_text(plat::format_amount(-std::fabs(*rimborso)));
-    if (!senza && !rimborso_entro_cauzione(plat::cents(std::fabs(*rimborso)))) Text3.set_text("");
+    const plat::Money rimborso = plat::Money::rounded(*letto).abs();
+    Text3.set_text((-rimborso).text());
+    if (!senza && !rimborso_entro_cauzione(rimborso)) Text3.set_text("");
 }
 
 // A refund gives back at most the deposit still held: a second refund
 // counts the first.
-bool RESTCAUZ::rimborso_entro_cauzione(long long rimborso) {
+bool RESTCAUZ::rimborso_entro_cauzione(plat::Money rimborso) {
     const long k = plat::leading_int(Text1.text());
     if (!prenotazione_presente(app, k)) return true;  // SALVA asks for the booking
-    const std::optional<long long> tenuta = cauzione_trattenuta(app, k);
+    const std::optional<plat::Money> tenuta = cauzione_trattenuta(app, k);
     if (!tenuta) return false;
-    const long long trattenuta = *tenuta;
+    const plat::Money trattenuta = *tenuta;
     if (rimborso <= trattenuta) return true;
-    app.msgbox(trattenuta <= 0
+    app.msgbox(trattenuta <= plat::Money()
                    ? std::string("NON E' STATA VERSATA NESSUNA CAUZIONE: NON C'E' "
                                  "NULLA DA RESTITUIRE.")
-                   : "DELLA CAUZIONE RESTANO VERSATI " + euro(trattenuta) + " €: IL RIMBORSO DI " +
-                         euro(rimborso) + " € LI SUPERA.\rLA REGISTRAZIONE NON E' STATA FATTA.",
+                   : "DELLA CAUZIONE RESTANO VERSATI " + trattenuta.text() + " €: IL RIMBORSO DI " +
+                         rimborso.text() + " € LI SUPERA.\rLA REGISTRAZIONE NON E' STATA FATTA.",
                plat::Buttons::Ok, kTitolo, plat::Icon::Exclamation);
     return false;
 }
 
 void RESTCAUZ::SALVA_Click() {
-    const std::optional<double> rimborso = rimborso_di(Text3.text());
+    const std::optional<plat::Money> rimborso = rimborso_di(Text3.text());
     if (!rimborso) {
         app.msgbox("NON E' STATO INSERITO NESSUN IMPORTO", plat::Buttons::Ok, kTitolo);
         return;
     }
     // A refund is money going out, also when typed without its sign and
     // saved without leaving the box.
-    Text3.set_text(plat::format_amount(-std::fabs(*rimborso)));
+    Text3.set_text((-rimborso->abs()).text());
 
     // What the later writers would refuse is refused now, before the
     // movement is written.
@@ -343,7 +342,7 @@ void RESTCAUZ::SALVA_Click() {
         app.msgbox("SCEGLIERE PRIMA LA PRENOTAZIONE", plat::Buttons::Ok, kTitolo);
         return;
     }
-    if (!rimborso_entro_cauzione(plat::cents(std::fabs(*rimborso)))) return;
+    if (!rimborso_entro_cauzione(rimborso->abs())) return;
     // The refund is dated today: after the booking's departure as a rule,
     // but in the management year's journal only when today is in that year.
     if (const auto data = plat::Date::parse(Label12.caption());

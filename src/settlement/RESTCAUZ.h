@@ -5,6 +5,8 @@
 // menu, which stays disabled until USCITA.
 #pragma once
 
+#include "platform/money.h"
+
 #include "records/app.h"
 
 namespace ga {
@@ -54,7 +56,7 @@ private:
     void avvisa_senza_cauzione();
     // False, after telling the user, when `rimborso` (cents) is more than
     // the deposit still held for the booking shown.
-    bool rimborso_entro_cauzione(long long rimborso);
+    bool rimborso_entro_cauzione(plat::Money rimborso);
 };
 
 }  // namespace ga

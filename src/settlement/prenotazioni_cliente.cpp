@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/date.h"
+#include "platform/money.h"
 #include "platform/number.h"
 #include "platform/text.h"
 #include "records/anni_vicini.h"
@@ -26,13 +27,6 @@ Righe righe_di(App& app, const std::string& percorso) {
 }
 
 std::string campo(const std::vector<std::string>& c, std::size_t j) { return campo_di(c, j); }
-
-// An amount as a journal or a box holds it: the Italian reading ("1.500,00"
-// is fifteen hundred), or the leading number of a text that has none.
-double importo(std::string_view t) {
-    if (auto v = plat::italian_number(t)) return *v;
-    return plat::leading_number(t);
-}
 
 void formatta(App& app, const Casella& box) {
     plat::Control& c = app.campo(box);
@@ -216,16 +210,16 @@ void seleziona_prenotazione(App& app) {
     // To the cent: an overpayment, however small, leaves nothing due, and
     // anything due, however small, can still be paid (or the booking would
     // stay open, and expired, for ever).
-    const long long residuo =
-        std::max<long long>(0, plat::cents(plat::italian_or_zero(app.testo(kVisuAffitto))) -
-                                   plat::cents(plat::italian_or_zero(app.testo(kVisuAcconto))) -
-                                   plat::cents(plat::italian_or_zero(app.testo(kVisuSaldato))));
-    const std::string testo = plat::short_number(static_cast<double>(residuo) / 100);
+    const plat::Money residuo =
+        std::max(plat::Money(), plat::Money::italian_or_zero(app.testo(kVisuAffitto)) -
+                                    plat::Money::italian_or_zero(app.testo(kVisuAcconto)) -
+                                    plat::Money::italian_or_zero(app.testo(kVisuSaldato)));
+    const std::string testo = plat::short_number(residuo.euros());
     app.imposta(kSaldoResiduo, testo);
     app.imposta(kVisuResiduo, testo);
     formatta(app, kVisuResiduo);
     formatta(app, kSaldoResiduo);
-    if (residuo == 0) {
+    if (residuo == plat::Money()) {
         for (const Casella& b : {kVisuSalda, kVisuRevoca, kVisuModifica}) visibile(app, b, false);
     }
 }
@@ -296,7 +290,7 @@ void vedi_dati_prenotazione(App& app) {
         // booking, the one made with the booking included (a deposit taken
         // then is money the agency holds), less the refunds made so far.
         bool di_questa = false;
-        long long cauzione = 0;
+        plat::Money cauzione;
         for (std::size_t n = 0; n < movimenti.size(); ++n) {
             // An empty line keeps its movement number, as the journal's loader counts.
             if (movimenti[n].empty()) continue;
@@ -304,12 +298,13 @@ void vedi_dati_prenotazione(App& app) {
             if (plat::leading_number(campo(m, movimento::numero)) != static_cast<double>(chiave))
                 continue;
             di_questa = true;
-            cauzione += plat::cents(importo(campo(m, movimento::cauzione)));
+            cauzione += plat::Money::cell(campo(m, movimento::cauzione));
             if (static_cast<double>(n + 1) < dal_movimento) continue;
             // A later movement without a balance (a deposit refund) does not
             // wipe the balance paid: the residual would show the rent as due
             // again and offer a second balance on a paid booking.
-            if (importo(campo(m, movimento::saldo)) != 0 || app.testo(kVisuSaldato).empty()) {
+            if (plat::Money::cell(campo(m, movimento::saldo)) != plat::Money() ||
+                app.testo(kVisuSaldato).empty()) {
                 metti_formattato(app, kVisuSaldato, campo(m, movimento::saldo));
                 metti_formattato(app, kSaldoSaldato, campo(m, movimento::saldo));
             }
@@ -319,16 +314,15 @@ void vedi_dati_prenotazione(App& app) {
                 // The journal keeps a refund as a negative movement; the
                 // client was given back that much.
                 app.imposta(kVisuRestituito,
-                            " RESTITUITO  €  " + plat::format_amount(std::fabs(
-                                                     importo(campo(m, movimento::acconto)))));
+                            " RESTITUITO  €  " +
+                                plat::Money::cell(campo(m, movimento::acconto)).abs().text());
             }
             metti_formattato(app, kVisuPulizia, campo(m, movimento::pulizia));
             metti_formattato(app, kVisuCauzione, campo(m, movimento::cauzione));
         }
         if (di_questa) {
-            const double versata =
-                importo(app.testo(kCauzioneVersata)) + static_cast<double>(cauzione) / 100;
-            app.imposta(kCauzioneVersata, plat::short_number(versata));
+            const plat::Money versata = plat::Money::cell(app.testo(kCauzioneVersata)) + cauzione;
+            app.imposta(kCauzioneVersata, plat::short_number(versata.euros()));
             formatta(app, kCauzioneVersata);
         }
     }
