@@ -7,6 +7,7 @@
 #include "accounts/caselle.h"
 #include "accounts/conto_corrente.h"
 #include "accounts/estratto.h"
+#include "platform/money.h"
 #include "platform/number.h"
 #include "platform/text.h"
 #include "records/archivio.h"
@@ -169,25 +170,25 @@ void SaldoProprietario::Text5_DblClick() {
 namespace {
 // A payout is an amount above nothing, typed as an amount: an empty box, a
 // word, 0 or a negative figure would be a payout no statement could show.
-std::optional<double> versamento(const std::string& testo) {
-    const std::optional<double> v = plat::typed_amount(testo);
-    if (!v || plat::cents(*v) <= 0) return std::nullopt;
+std::optional<plat::Money> versamento(const std::string& testo) {
+    const std::optional<plat::Money> v = plat::Money::typed(testo);
+    if (!v || *v <= plat::Money()) return std::nullopt;
     return v;
 }
 }  // namespace
 
 void SaldoProprietario::Text5_Validate() {
-    const std::optional<double> v = versamento(Text5.text());
-    if (v) Text5.set_text(plat::format_amount(*v));
+    const std::optional<plat::Money> v = versamento(Text5.text());
+    if (v) Text5.set_text(v->text());
     Check1.set_value(v ? 1 : 0);
 }
 
 void SaldoProprietario::SALVA_Click() {
     // The amount may have changed since it was entered, without the box
     // being left: it is checked again, and told what is wrong with it.
-    const std::optional<double> importo = importo_positivo(app, Text5.text(), "IMPORTO");
+    const std::optional<plat::Money> importo = importo_positivo(app, Text5.text(), "IMPORTO");
     if (!importo) return;
-    Text5.set_text(plat::format_amount(*importo));
+    Text5.set_text(importo->text());
     Check1.set_value(1);
     // A payout to nobody would be lost from every statement.
     if (plat::trim(Text8.text()).empty()) {

@@ -202,7 +202,7 @@ void fattura::Text2_Validate() {
     // A refused amount stays as typed, with no total, so SALVA finds none.
     if (!plat::trim(Text2.text()).empty()) {
         if (const auto v = importo_digitato(app, Text2.text(), "IMPONIBILE"))
-            Text2.set_text(plat::format_amount(*v));
+            Text2.set_text(v->text());
     }
     trova_totale();
 }

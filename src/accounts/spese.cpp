@@ -5,6 +5,7 @@
 
 #include "accounts/caselle.h"
 #include "accounts/estratto.h"
+#include "platform/money.h"
 #include "platform/number.h"
 #include "platform/text.h"
 #include "records/importi.h"
@@ -220,7 +221,7 @@ void spese::Command1_Click() {
     }
     // The amount first: without it the note cannot even be typed. An empty
     // box, a word, 0 or a negative figure is no expense.
-    const std::optional<double> importo = importo_positivo(app, Text8.text(), "IMPORTO");
+    const std::optional<plat::Money> importo = importo_positivo(app, Text8.text(), "IMPORTO");
     if (!importo) return;
     if (Check1.value() == 0) {
         app.msgbox("inserire la nota spese");

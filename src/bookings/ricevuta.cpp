@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "bookings/caselle.h"
+#include "platform/money.h"
 #include "platform/number.h"
 #include "platform/record_file.h"
 #include "platform/text.h"
@@ -57,7 +58,7 @@ std::string data_breve(plat::Date d) { return d.is_zero() ? std::string() : d.te
 
 // Amounts as the agency writes them ("1.500,00", "25"); a text that is not
 // an amount counts 0.
-double importo(std::string_view t) { return plat::italian_or_zero(t); }
+plat::Money importo(std::string_view t) { return plat::Money::italian_or_zero(t); }
 
 bool non_dovuto(std::string_view t) { return plat::trim(t) == "ND"; }
 
@@ -102,9 +103,11 @@ struct Extra {
 };
 Extra extra(std::string& numero, const std::string& costo_unitario) {
     if (plat::leading_number(numero) > 0)
-        return {numero, plat::format_amount(importo(numero) * importo(costo_unitario))};
+        return {numero, plat::Money::rounded(plat::italian_or_zero(numero) *
+                                             importo(costo_unitario).euros())
+                            .text()};
     numero = "0";
-    return {"0", plat::format_amount(0.0)};
+    return {"0", plat::Money().text()};
 }
 
 }  // namespace
@@ -212,7 +215,7 @@ RigheRicevuta componi_ricevuta(App& app) {
         s.iva_affitto == "si" ? " ( + IVA " + s.percentuale_iva + " % all'arrivo)" : std::string();
 
     // --- the money: what is paid, what is left, and the extras due on arrival ---
-    double extra_totale = 0;
+    plat::Money extra_totale;
     auto aggiungi = [&](const std::string& formattato) { extra_totale += importo(formattato); };
 
     if (k) p.campo[pren::affitto] = plat::format_amount(std::string_view(p.campo[pren::affitto]));
@@ -254,7 +257,7 @@ RigheRicevuta componi_ricevuta(App& app) {
         aggiungi(pulizia);
     }
 
-    double da_pagare = importo(prezzo) - importo(acconto);
+    plat::Money da_pagare = importo(prezzo) - importo(acconto);
 
     s.costo_lenzuola = plat::format_amount(std::string_view(s.costo_lenzuola));
     const Extra lenzuola = extra(p.campo[pren::lenzuola], s.costo_lenzuola);
@@ -315,11 +318,10 @@ RigheRicevuta componi_ricevuta(App& app) {
     a[23] = riga_pulizia;
     b[23] = " Restano da pagare alla consegna";
     a[24] = "Consumi vedi punto 3.";
-    b[24] = " (esclusi gli extra).............................€  " + plat::format_amount(da_pagare);
+    b[24] = " (esclusi gli extra).............................€  " + da_pagare.text();
     a[25] = "Lenzuola € (" + s.costo_lenzuola + ") a pers./settim. n. " + lenzuola.quanti +
             " persone ...... € " + lenzuola.importo;
-    b[26] =
-        "  extra da pagare:.............................€  " + plat::format_amount(extra_totale);
+    b[26] = "  extra da pagare:.............................€  " + extra_totale.text();
     a[27] =
         "L’appartamento viene consegnato alle condizione riportate nell'Art. 1-2-3-4-5-6-7-8-9 "
         "ed espressamente accettate.";
@@ -444,7 +446,7 @@ bool stampa_prenotazione_scelta(App& app) {
         return false;
     }
     s.cauzione_ricevuta = cauzione_dovuta(s.deposito_minimo, s.percentuale_cauzione,
-                                          importo(s.prenotazioni[k].campo[pren::affitto]));
+                                          importo(s.prenotazioni[k].campo[pren::affitto]).euros());
     return stampa_ricevuta_prenotazione(app);
 }
 

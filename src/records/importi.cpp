@@ -14,21 +14,22 @@ std::string motivo_importo(std::string_view casella, std::string_view testo) {
                           : forma);
 }
 
-std::optional<double> importo_digitato(App& app, std::string_view testo, std::string_view casella,
-                                       bool negativo_ammesso) {
-    if (auto v = plat::typed_amount(testo, negativo_ammesso)) return v;
+std::optional<plat::Money> importo_digitato(App& app, std::string_view testo,
+                                            std::string_view casella, bool negativo_ammesso) {
+    if (auto v = plat::Money::typed(testo, negativo_ammesso)) return v;
     app.msgbox(motivo_importo(casella, testo), plat::Buttons::Ok, "IMPORTO NON VALIDO",
                plat::Icon::Exclamation);
     return std::nullopt;
 }
 
-std::optional<double> importo_positivo(App& app, std::string_view testo, std::string_view casella) {
+std::optional<plat::Money> importo_positivo(App& app, std::string_view testo,
+                                            std::string_view casella) {
     if (plat::trim(testo).empty()) {
         app.msgbox("INSERIRE L'IMPORTO ");
         return std::nullopt;
     }
-    const std::optional<double> v = importo_digitato(app, testo, casella, true);
-    if (v && plat::cents(*v) <= 0) {
+    const std::optional<plat::Money> v = importo_digitato(app, testo, casella, true);
+    if (v && *v <= plat::Money()) {
         app.msgbox(std::string(casella) + ": \"" + std::string(testo) +
                        "\" NON E' UN IMPORTO VALIDO.\rL'IMPORTO DEVE ESSERE MAGGIORE DI ZERO.",
                    plat::Buttons::Ok, "IMPORTO NON VALIDO", plat::Icon::Exclamation);

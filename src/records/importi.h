@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/money.h"
 #include "records/app.h"
 
 namespace ga {
@@ -14,17 +15,19 @@ namespace ga {
 // `casella` ("IMPORTO VERSATO"): the box, the text, and how to write it.
 std::string motivo_importo(std::string_view casella, std::string_view testo);
 
-// The amount typed in `testo` (`plat::typed_amount`: "." only between
+// The amount typed in `testo` (`plat::Money::typed`: "." only between
 // thousands, "," before at most two decimals; a leading "-" only when
 // `negativo_ammesso`), or nullopt after telling the user with
 // `motivo_importo`. An empty text is no amount, and is told too.
-std::optional<double> importo_digitato(App& app, std::string_view testo, std::string_view casella,
-                                       bool negativo_ammesso = false);
+std::optional<plat::Money> importo_digitato(App& app, std::string_view testo,
+                                            std::string_view casella,
+                                            bool negativo_ammesso = false);
 
 // The amount of a payment out (an expense, a payout) typed in `testo`:
 // above zero. nullopt after telling the user what is wrong: nothing typed
 // ("INSERIRE L'IMPORTO "), no amount (`motivo_importo`), or not above zero.
-std::optional<double> importo_positivo(App& app, std::string_view testo, std::string_view casella);
+std::optional<plat::Money> importo_positivo(App& app, std::string_view testo,
+                                            std::string_view casella);
 
 // The deposit to ask for a rent of `affitto`: the agency's minimum
 // `minimo` (as stored or shown, read the Italian way: "1.000,00" is a

@@ -296,13 +296,13 @@ void RESTCAUZ::Text3_Validate() {
     // warning itself), it was checked already.
     if (plat::trim(Text3.text()).empty() || !Text3.changed_since_focus()) return;
     if (senza) avvisa_senza_cauzione();
-    const std::optional<double> letto = importo_digitato(app, Text3.text(), "RIMBORSO", true);
+    const std::optional<plat::Money> letto = importo_digitato(app, Text3.text(), "RIMBORSO", true);
     if (!letto) {
         Text3.set_text("");
         return;
     }
     // 0,50 is a refund of fifty cents and becomes -0,50 like any other.
-    const plat::Money rimborso = plat::Money::rounded(*letto).abs();
+    const plat::Money rimborso = letto->abs();
     Text3.set_text((-rimborso).text());
     if (!senza && !rimborso_entro_cauzione(rimborso)) Text3.set_text("");
 }

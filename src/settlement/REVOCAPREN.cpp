@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/date.h"
+#include "platform/money.h"
 #include "platform/number.h"
 #include "platform/text.h"
 #include "records/archivio.h"
@@ -107,7 +108,7 @@ void REVOCAPREN::Option2_Click() {
 void REVOCAPREN::Option3_Click() {
     Text7.set_locked(true);
     IMPORTO.set_visible(true);
-    Text7.set_text(plat::format_amount(-plat::italian_or_zero(Text2.text())));
+    Text7.set_text((-plat::Money::italian_or_zero(Text2.text())).text());
     Text7.set_tooltip("");
 }
 
@@ -115,7 +116,7 @@ void REVOCAPREN::Option3_Click() {
 // is a thousand, "12.50" is refused, not twelve hundred and fifty); the
 // box shows it negative once read, so the sign is let through.
 bool REVOCAPREN::rimborso_ammesso() {
-    const std::optional<double> rimborso =
+    const std::optional<plat::Money> rimborso =
         importo_digitato(app, Text7.text(), "IMPORTO DA RESTITUIRE", true);
     if (!rimborso) {
         Text7.set_text("");
@@ -123,13 +124,13 @@ bool REVOCAPREN::rimborso_ammesso() {
     }
     // Compared without its sign: a refund typed negative is still money
     // going out, and cannot exceed the advance either.
-    if (plat::cents(std::fabs(*rimborso)) > plat::cents(plat::italian_or_zero(Text2.text()))) {
+    if (rimborso->abs() > plat::Money::italian_or_zero(Text2.text())) {
         app.msgbox("E' STATO INSERITO UN VALORE MAGGIORE \r DELL'ACCONTO VERSATO ",
                    plat::Buttons::Ok, kTitoloRimborso);
         Text7.set_text("");
         return false;
     }
-    Text7.set_text(plat::format_amount(-std::fabs(*rimborso)));
+    Text7.set_text((-rimborso->abs()).text());
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "bookings/caselle.h"
+#include "platform/money.h"
 #include "platform/number.h"
 #include "platform/text.h"
 #include "records/anni_vicini.h"
@@ -27,7 +28,7 @@ constexpr const char* kTitolo = "CONFERMA SALDO";
 // Amounts are compared in cents, so that 700,50 + 230,00 equals 930,50.
 
 // The Italian reading of an amount box; a box without one counts 0.
-double importo(plat::Control& box) { return plat::italian_or_zero(box.text()); }
+plat::Money importo(plat::Control& box) { return plat::Money::italian_or_zero(box.text()); }
 
 }  // namespace
 
@@ -149,19 +150,19 @@ void saldoaff::calcola_residuo() {
     Text10.set_text("");
     for (plat::TextBox* t : {&Text7, &Text8, &Text9})
         if (t->text().empty()) t->set_text("0");
-    Text10.set_text(plat::format_amount(importo(Text7) - importo(Text8) - importo(Text9)));
+    Text10.set_text((importo(Text7) - importo(Text8) - importo(Text9)).text());
 
     // The agency items still due: neither "ND" nor waived. Read the Italian
     // way, so that the cents of an amount are counted too.
     plat::TextBox* prenotati[] = {&Text11, &Text12, &Text13};
     plat::CheckBox* spunte[] = {&Check1, &Check2, &Check3};
     plat::TextBox* da_incassare[] = {&Text18, &Text19, &Text20};
-    double agenzia = 0;
+    plat::Money agenzia;
     for (int i = 0; i < 3; ++i) {
         if (prenotati[i]->text() == "ND" || spunte[i]->value() != 0) continue;
         agenzia += importo(*da_incassare[i]);
     }
-    Text2.set_text(plat::format_amount(agenzia));
+    Text2.set_text(agenzia.text());
 }
 
 // Only an item booked "0,00" (not collected with the booking, its amount
@@ -181,7 +182,7 @@ void saldoaff::spunta_voce(int n) {
 void saldoaff::Text14_Click() { Text14.set_text(""); }
 
 void saldoaff::Text14_DblClick() {
-    Text14.set_text(plat::format_amount(importo(Text10) + importo(Text2)));
+    Text14.set_text((importo(Text10) + importo(Text2)).text());
     data_se_vuota();
 }
 
@@ -205,14 +206,14 @@ void saldoaff::data_se_vuota() {
 // The amount typed, as every amount box reads one; then a part of the
 // residual, or all that is due. A refusal is told, and the box emptied.
 bool saldoaff::importo_ammesso() {
-    const std::optional<double> versato = importo_digitato(app, Text14.text(), "IMPORTO VERSATO");
+    const std::optional<plat::Money> versato =
+        importo_digitato(app, Text14.text(), "IMPORTO VERSATO");
     if (!versato) {
         Text14.set_text("");
         return false;
     }
-    const long long p = plat::cents(*versato);
-    const long long residuo = plat::cents(importo(Text10));
-    if (p > 0 && (p <= residuo || p == residuo + plat::cents(importo(Text2)))) return true;
+    const plat::Money p = *versato, residuo = importo(Text10);
+    if (p > plat::Money() && (p <= residuo || p == residuo + importo(Text2))) return true;
     rifiuta_importo();
     return false;
 }

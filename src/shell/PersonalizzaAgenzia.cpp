@@ -1,5 +1,6 @@
 #include "shell/PersonalizzaAgenzia.h"
 
+#include "platform/money.h"
 #include "platform/number.h"
 #include "platform/text.h"
 #include "records/agenzia.h"
@@ -140,8 +141,7 @@ std::vector<std::pair<plat::TextBox*, const char*>> PersonalizzaAgenzia::importi
 // five thousand), and is told, as every other amount box tells it.
 void PersonalizzaAgenzia::importo_lasciato(plat::TextBox& box, const char* nome) {
     if (plat::trim(box.text()).empty()) return;
-    if (const auto v = importo_digitato(app, box.text(), nome))
-        box.set_text(plat::format_amount(*v));
+    if (const auto v = importo_digitato(app, box.text(), nome)) box.set_text(v->text());
 }
 
 void PersonalizzaAgenzia::Form_Load() {
