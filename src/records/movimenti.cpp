@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/money.h"
 #include "platform/number.h"
 #include "platform/text.h"
 #include "records/archivio.h"
@@ -35,8 +36,8 @@ std::string pagamento(App& app, Colonne& c, std::string& acconto) {
     const std::string r = senza_punti(app.testo(kSaldoResiduo));
     // Compared to the cent: a payment short of the residual by cents is a
     // further advance, not the balance that would close the booking short.
-    const long long versato = std::llround(plat::italian_or_zero(p) * 100);
-    const long long residuo = std::llround(plat::italian_or_zero(r) * 100);
+    const plat::Money versato = plat::Money::italian_or_zero(p);
+    const plat::Money residuo = plat::Money::italian_or_zero(r);
     c[movimento::parte] = app.testo(kSaldoCodiceProprietario);
     c[movimento::numero] = app.testo(kSaldoPrenotazione);
     c[movimento::appartamento] = app.testo(kSaldoCodiceAppartamento);
@@ -52,7 +53,7 @@ std::string pagamento(App& app, Colonne& c, std::string& acconto) {
     auto voce = [&](const Casella& box, const Casella& spunta) -> std::string {
         const std::string t = app.testo(box);
         if (!(residuo < versato) || app.campo(spunta).value() != 0) return "0";
-        return plat::italian_or_zero(t) == 0 ? "0" : t;
+        return plat::Money::italian_or_zero(t) == plat::Money() ? "0" : t;
     };
     c[movimento::acconto] = "0";
     c[movimento::saldo] = r;
@@ -66,7 +67,7 @@ std::string pagamento(App& app, Colonne& c, std::string& acconto) {
 // short number; empty when there is nothing to refund ("0,00", "ND", "").
 std::string rimborso(const std::string& t) {
     if (plat::leading_number(t) == 0) return "";
-    return plat::short_number(-plat::italian_or_zero(t));
+    return plat::short_number((-plat::Money::italian_or_zero(t)).euros());
 }
 
 std::optional<plat::Date> data_scelta(App& app, const Casella& data, std::string_view cosa) {
