@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "accounts/caselle.h"
+#include "platform/money.h"
 #include "platform/number.h"
 #include "platform/text.h"
 #include "records/fatture.h"
@@ -38,11 +39,11 @@ plat::PrintJob pagina_fattura(App& app, const RigaFattura& f) {
     // The rate is named only where the VAT held is that rate of the taxable
     // amount: a rate changed in the settings since does not speak for it.
     std::string voce_iva = "I.V.A.";
-    const auto base = plat::italian_number(imponibile), tassa = plat::italian_number(iva);
+    // Worked out as the invoice form works it out, rounded once to the cent.
+    const auto base = plat::Money::italian(imponibile), tassa = plat::Money::italian(iva);
     const std::string percentuale = plat::trim(s.percentuale_iva);
     if (base && tassa && !percentuale.empty() &&
-        plat::cents(plat::cents(*base) / 100.0 * aliquota_iva(percentuale) / 100) ==
-            plat::cents(*tassa))
+        plat::Money::rounded(base->euros() * aliquota_iva(percentuale) / 100) == *tassa)
         voce_iva += " " + percentuale + "%";
     const bool con_iva = regime != "4" && !iva.empty();
 

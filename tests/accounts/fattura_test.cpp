@@ -1,11 +1,13 @@
 // The invoice form driven as a user drives it, from the menus.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "accounts/fattura.h"
+#include "accounts/stampa_fattura.h"
 #include "platform/text.h"
 #include "records/percorsi.h"
 #include "records/proprietari.h"
@@ -811,6 +813,16 @@ TEST_F(Fattura, WhatIsPrintedIsTheInvoiceTheRegisterHolds) {
     EXPECT_EQ(b.nuovi_messaggi(),
               (Righe{"NESSUNA STAMPANTE DISPONIBILE.\rLA FATTURA E' STATA SALVATA NEL FILE\r" +
                      dati("fattura_2026_003.pdf")}));
+
+    // The VAT the form works out is named by its rate: 22% of 5,75 is
+    // 1,265, which the form rounds half away from zero to 1,27.
+    RigaFattura f = s.fatture[3];
+    f.campo[fatt::imponibile] = "5,75";
+    f.campo[fatt::iva] = "1,27";
+    const std::vector<plat::Cell> celle = pagina_fattura(app, f).cells;
+    EXPECT_TRUE(std::any_of(celle.begin(), celle.end(), [](const plat::Cell& c) {
+        return c.row == 19 && c.column == 3 && c.text == "I.V.A. 22%";
+    }));
 }
 
 TEST_F(Fattura, SavingNeedsNameDescriptionAndTotal) {
