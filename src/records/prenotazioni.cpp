@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/money.h"
 #include "platform/number.h"
 #include "platform/record_file.h"
 #include "platform/text.h"
@@ -100,9 +101,9 @@ bool modifica_prenotazione(App& app, const std::string& op, RigaPrenotazione& p)
     } else if (op == "ACCON") {
         // Read the Italian way, so that the cents of the advance and of the
         // payment are both counted.
-        const double acconto = plat::italian_or_zero(p.campo[pren::acconto]) +
-                               plat::italian_or_zero(s.importo_acconto);
-        p.campo[pren::acconto] = plat::short_number(acconto);
+        const plat::Money acconto = plat::Money::italian_or_zero(p.campo[pren::acconto]) +
+                                    plat::Money::italian_or_zero(s.importo_acconto);
+        p.campo[pren::acconto] = plat::short_number(acconto.euros());
         metti_data(p, pren::chiusura, plat::Date{});
         p.campo[pren::movimento] = "";
         p.campo[pren::nota] = s.numero_nota;

@@ -6,6 +6,7 @@
 
 #include "bookings/caselle.h"
 #include "bookings/scadenze.h"
+#include "platform/money.h"
 #include "platform/number.h"
 #include "platform/text.h"
 #include "records/archivio.h"
@@ -235,25 +236,25 @@ void visu_prenotazioni::vediprenotazioni() {
             continue;
 
         const StatoPrenotazione stato = stato_prenotazione(p);
-        const double affitto = plat::italian_or_zero(p.campo[pren::affitto]);
-        const double acconto = plat::italian_or_zero(p.campo[pren::acconto]);
-        double residuo = affitto - acconto;
+        const plat::Money affitto = plat::Money::italian_or_zero(p.campo[pren::affitto]);
+        const plat::Money acconto = plat::Money::italian_or_zero(p.campo[pren::acconto]);
+        plat::Money residuo = affitto - acconto;
         if (!mese) {
             const long movimento = plat::leading_int(p.campo[pren::movimento]);
             if (stato == StatoPrenotazione::revocata) {
-                residuo = 0;
+                residuo = plat::Money();
             } else if (movimento != 0) {
                 // A link to no movement of the journal counts as no balance.
-                const double saldo =
+                const plat::Money saldo =
                     movimento >= 1 && movimento <= movimenti
-                        ? plat::italian_or_zero(
+                        ? plat::Money::italian_or_zero(
                               s.movimenti[static_cast<int>(movimento)].campo[movimento::saldo])
-                        : 0;
+                        : plat::Money();
                 residuo = affitto - acconto - saldo;
             }
         }
         // Nothing is due below nothing: an overpayment shows 0,00.
-        if (plat::cents(residuo) < 0) residuo = 0;
+        if (residuo < plat::Money()) residuo = plat::Money();
         // Built in one string: ten thousand lines are built at each search.
         std::string riga;
         riga.reserve(96);
@@ -272,7 +273,7 @@ void visu_prenotazioni::vediprenotazioni() {
         riga += " * ";
         data(pren::partenza, p.partenza);
         riga += " * ";
-        plat::append_padded_left(riga, plat::format_amount(residuo), 10);
+        plat::append_padded_left(riga, residuo.text(), 10);
         riga += " * ";
         plat::append_padded_right(riga, nomi(p.campo[pren::cliente]), 24);
         riga += " * ";
