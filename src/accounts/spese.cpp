@@ -200,8 +200,8 @@ void spese::Text8_Click() { Text8.set_text(""); }
 
 void spese::Text8_Validate() {
     // A text that is no amount stays as typed, for the user to see it refused.
-    if (const std::optional<double> v = plat::typed_amount(Text8.text()))
-        Text8.set_text(plat::format_amount(*v));
+    if (const std::optional<plat::Money> v = plat::Money::typed(Text8.text()))
+        Text8.set_text(v->text());
     Text9.set_locked(false);
 }
 

@@ -86,8 +86,8 @@ std::string data_prenotazione(App& app, const RigaPrenotazione& p) {
         if (!stesso_numero(campo_di(c, movimento::numero), app.s.prenotazione_scelta)) continue;
         if (!stesso_numero(campo_di(c, movimento::appartamento), p.campo[pren::appartamento]))
             continue;
-        if (plat::leading_number(campo_di(c, movimento::acconto)) == 0 &&
-            plat::leading_number(campo_di(c, movimento::saldo)) == 0)
+        if (plat::Money::leading(campo_di(c, movimento::acconto)) == plat::Money() &&
+            plat::Money::leading(campo_di(c, movimento::saldo)) == plat::Money())
             continue;
         const auto d = plat::Date::parse(plat::trim(campo_di(c, movimento::data)));
         return d ? d->text() : std::string();
@@ -224,7 +224,7 @@ RigheRicevuta componi_ricevuta(App& app) {
     std::string cauzione;
     if (non_dovuto(p.campo[pren::cauzione])) {
         cauzione = "Cauzione per appartamento non dovuto";
-    } else if (plat::leading_number(p.campo[pren::cauzione]) > 0) {
+    } else if (plat::Money::leading(p.campo[pren::cauzione]) > plat::Money()) {
         cauzione = "Cauzione   € " +
                    plat::format_amount(std::string_view(p.campo[pren::cauzione])) +
                    "  per appartamento già versata";
@@ -247,7 +247,7 @@ RigheRicevuta componi_ricevuta(App& app) {
         // Not paid with the booking: the weekly clause still states what
         // the cleaning costs.
         pulizia = plat::format_amount(std::string_view(s.pulizia_finale));
-    } else if (plat::leading_number(p.campo[pren::pulizia]) > 0) {
+    } else if (plat::Money::leading(p.campo[pren::pulizia]) > plat::Money()) {
         pulizia = plat::format_amount(std::string_view(p.campo[pren::pulizia]));
         riga_pulizia = "Pulizia finale già versata  ...................... € " + pulizia;
     } else {
@@ -265,11 +265,11 @@ RigheRicevuta componi_ricevuta(App& app) {
 
     std::string diritti;
     if (!non_dovuto(p.campo[pren::diritti])) {
-        const double versati = plat::leading_number(p.campo[pren::diritti]);
-        if (versati == 0) {
+        const plat::Money versati = plat::Money::leading(p.campo[pren::diritti]);
+        if (versati == plat::Money()) {
             diritti = "Diritti Agenzia da versare  ................€   " + s.diritti_agenzia;
             da_pagare += importo(s.diritti_agenzia);
-        } else if (versati > 0) {
+        } else if (versati > plat::Money()) {
             diritti = " Diritti Agenzia versata .....................€   " +
                       plat::format_amount(std::string_view(p.campo[pren::diritti]));
         }

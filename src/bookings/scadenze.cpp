@@ -4,6 +4,7 @@
 
 #include "bookings/caselle.h"
 #include "platform/date.h"
+#include "platform/money.h"
 #include "platform/number.h"
 #include "platform/text.h"
 #include "records/anni_vicini.h"
@@ -19,8 +20,8 @@ constexpr int kGiorniArrivi = 5;  // today and the five days after it
 // Booking number * client * apartment * arrival * rent still due; a
 // booking of another year's file says its year at the end.
 std::string riga_scadenza(const RigaPrenotazione& p, int i, const NomiClienti& nomi, int anno = 0) {
-    const double dovuto = plat::italian_or_zero(p.campo[pren::affitto]) -
-                          plat::italian_or_zero(p.campo[pren::acconto]);
+    const plat::Money dovuto = plat::Money::italian_or_zero(p.campo[pren::affitto]) -
+                               plat::Money::italian_or_zero(p.campo[pren::acconto]);
     std::string riga;
     riga.reserve(80);
     plat::append_padded_left(riga, std::to_string(i), 3, '0');
@@ -31,7 +32,7 @@ std::string riga_scadenza(const RigaPrenotazione& p, int i, const NomiClienti& n
     riga += " * ";
     riga += p.arrivo.text();
     riga += " * ";
-    plat::append_padded_left(riga, plat::format_amount(dovuto), 10);
+    plat::append_padded_left(riga, dovuto.text(), 10);
     if (anno != 0) riga += " * PRENOTAZIONE DEL " + std::to_string(anno);
     return riga;
 }
