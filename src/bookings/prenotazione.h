@@ -23,6 +23,7 @@
 
 #include <string>
 
+#include "platform/money.h"
 #include "records/app.h"
 
 namespace ga {
@@ -181,7 +182,7 @@ private:
     // The amount a box holds, read strictly (digits, one decimal comma,
     // thousands dots, no sign, at most 9.999.999,99). nullopt when the text
     // is empty, "ND" or no amount; `avvisa` tells the user of the last.
-    std::optional<double> importo_di(plat::TextBox& box, bool avvisa);
+    std::optional<plat::Money> importo_di(plat::TextBox& box, bool avvisa);
     bool importi_registrabili();
 
     // Client block.

@@ -14,6 +14,7 @@
 
 #include "bookings/caselle.h"
 #include "bookings/prenotazione.h"
+#include "platform/money.h"
 #include "platform/number.h"
 #include "platform/text.h"
 #include "records/archivio.h"
@@ -26,10 +27,13 @@ namespace {
 // The advance is 33 per cent of the rent.
 double acconto_di(double affitto) { return affitto * 33 / 100; }
 
-// The label beside an extra: its cost, or nothing for no cost.
-std::string costo(double importo) {
-    if (!(importo > 0)) return "";
-    return "( " + plat::format_amount(importo) + " € )";
+// The label beside an extra: `quanti` at `unitario` each, or nothing for
+// no cost.
+std::string costo(double quanti, std::string_view unitario) {
+    const plat::Money importo =
+        plat::Money::rounded(quanti * plat::Money::italian_or_zero(unitario).euros());
+    if (importo <= plat::Money()) return "";
+    return "( " + importo.text() + " € )";
 }
 
 }  // namespace
@@ -91,12 +95,12 @@ std::string motivo_importo(const char* nome, const std::string& testo) {
 
 }  // namespace
 
-std::optional<double> prenotazione::importo_di(plat::TextBox& box, bool avvisa) {
+std::optional<plat::Money> prenotazione::importo_di(plat::TextBox& box, bool avvisa) {
     const std::string testo = box.text();
     if (plat::trimmed(testo).empty()) return std::nullopt;
     const RegolaImporto r = regola_di(box);
     if (r.nd_ammesso && testo == "ND") return std::nullopt;
-    if (auto v = plat::typed_amount(testo)) return v;
+    if (auto v = plat::Money::typed(testo)) return v;
     if (avvisa)
         app.msgbox(motivo_importo(r.nome, testo), plat::Buttons::Ok, "IMPORTO NON VALIDO",
                    plat::Icon::Exclamation);
@@ -109,7 +113,7 @@ bool prenotazione::importi_registrabili() {
         const bool vuoto = plat::trimmed(testo).empty();
         if (vuoto && r.vuoto_ammesso) continue;
         if (r.nd_ammesso && testo == "ND") continue;
-        if (vuoto || !plat::typed_amount(testo))
+        if (vuoto || !plat::Money::typed(testo))
             return registrazione_rifiutata(app, motivo_importo(r.nome, testo));
     }
     // The extras are counts the clicks set: a blank or a whole number.
@@ -131,13 +135,13 @@ void prenotazione::Text15_Validate() {
     formatta(Text15);
     // The agency items, the deposit taken into Text19 included, stay as
     // they are until the user sets them again.
-    calcola_acconto_e_cauzione(*affitto);
+    calcola_acconto_e_cauzione(affitto->euros());
 }
 
 void prenotazione::Text16_Validate() {
     // "0" is left as typed; an empty advance is stored as 0,00.
     const auto acconto = importo_di(Text16, true);
-    if (acconto && *acconto > 0) formatta(Text16);
+    if (acconto && *acconto > plat::Money()) formatta(Text16);
 }
 
 void prenotazione::voce_non_dovuta(plat::TextBox& voce) {
@@ -186,8 +190,7 @@ void prenotazione::Text31_Click() { Text31.set_text(conta_dopo(Text31.text(), 3)
 void prenotazione::Text31_Change() {
     // A cost typed 12.50 in the settings is twelve and a half.
     s.costo_letto = plat::replace_all(s.costo_letto, ".", ",");
-    Label30.set_caption(
-        costo(plat::leading_number(Text31.text()) * plat::italian_or_zero(s.costo_letto)));
+    Label30.set_caption(costo(plat::leading_number(Text31.text()), s.costo_letto));
 }
 
 void prenotazione::Text34_Click() {
@@ -196,8 +199,7 @@ void prenotazione::Text34_Click() {
 
 void prenotazione::Text34_Change() {
     s.costo_lenzuola = plat::replace_all(s.costo_lenzuola, ".", ",");
-    Label34.set_caption(
-        costo(plat::leading_number(Text34.text()) * plat::italian_or_zero(s.costo_lenzuola)));
+    Label34.set_caption(costo(plat::leading_number(Text34.text()), s.costo_lenzuola));
 }
 
 }  // namespace ga
