@@ -7,6 +7,7 @@
 
 #include "apartments/caselle.h"
 #include "platform/date.h"
+#include "platform/money.h"
 #include "platform/number.h"
 #include "platform/text.h"
 #include "records/periodi.h"
@@ -169,7 +170,8 @@ void ModPeriodi::HScroll1_Change() {
         const RigaPeriodo& p = s.periodi[k];
         if (plat::leading_number(p.codice) != appartamento) break;
         // A free period without a price is not one to let (the grid hides it).
-        if ((p.stato == "LIB" && plat::italian_or_zero(p.prezzo) > 0) || passo == 0) {
+        if ((p.stato == "LIB" && plat::Money::italian_or_zero(p.prezzo) > plat::Money()) ||
+            passo == 0) {
             trovato = k;
             break;
         }
@@ -249,7 +251,7 @@ void ModPeriodi::VEDI_Click() { HScroll1.set_visible(true); }
 void ModPeriodi::ESCI_Click() {
     if (s.modo_chiamata == "PRENOTAZIONE") {
         // The booking computes its advance and deposit from this price.
-        if (!plat::trim(Text10.text()).empty() && !plat::typed_amount(Text10.text())) {
+        if (!plat::trim(Text10.text()).empty() && !plat::Money::typed(Text10.text())) {
             app.msgbox("IL PREZZO NON E' UN IMPORTO VALIDO: \"" + Text10.text() +
                            "\".\rSCRIVERE SOLO CIFRE, LA VIRGOLA PRIMA DEI DECIMALI E IL PUNTO "
                            "TRA LE MIGLIAIA (AD ESEMPIO 1.500,00).",

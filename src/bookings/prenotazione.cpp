@@ -8,6 +8,7 @@
 #include "bookings/caselle.h"
 #include "bookings/ricevuta.h"
 #include "platform/date.h"
+#include "platform/money.h"
 #include "platform/number.h"
 #include "platform/text.h"
 #include "records/appartamenti.h"
@@ -418,7 +419,7 @@ void prenotazione::CARICA_LIST_PERIODI() {
         const RigaPeriodo& p = s.periodi[i];
         if (plat::leading_number(p.codice) != codice || plat::trim(p.stato) != "LIB") continue;
         // A period without a price cannot be let: its rent would be empty.
-        if (plat::italian_or_zero(p.prezzo) <= 0) continue;
+        if (plat::Money::italian_or_zero(p.prezzo) <= plat::Money()) continue;
         List1.add_item(p.dal + " - " + p.al);
         const auto r = static_cast<std::size_t>(++numero_periodi_liberi_);
         s.righe_dal[r] = p.dal;

@@ -7,6 +7,7 @@
 
 #include "bookings/prenotazione.h"
 #include "platform/date.h"
+#include "platform/money.h"
 #include "platform/number.h"
 #include "platform/text.h"
 #include "records/anni_vicini.h"
@@ -53,7 +54,8 @@ bool prenotazione::date_prenotabili() {
     const auto stesso = [&](const std::string& c) { return plat::leading_number(c) == codice; };
     // Free and priced: a period without a price is offered to no booking.
     const auto libero = [](const RigaPeriodo& p) {
-        return plat::trim(p.stato) == "LIB" && plat::italian_or_zero(p.prezzo) > 0;
+        return plat::trim(p.stato) == "LIB" &&
+               plat::Money::italian_or_zero(p.prezzo) > plat::Money();
     };
 
     // The chosen period, a free one of this apartment (a period chosen for

@@ -135,7 +135,8 @@ void saldoaff::Form_Activate() {
     plat::TextBox* da_incassare[] = {&Text18, &Text19, &Text20};
     for (int i = 0; i < 3; ++i) {
         const std::string voce = prenotati[i]->text();
-        if (voce == "ND" || plat::leading_number(voce) != 0) da_incassare[i]->set_text("");
+        if (voce == "ND" || plat::Money::leading(voce) != plat::Money())
+            da_incassare[i]->set_text("");
     }
 
     Check1.set_value(0);
