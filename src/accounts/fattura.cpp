@@ -1,7 +1,6 @@
 #include "accounts/fattura.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 

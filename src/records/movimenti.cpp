@@ -1,7 +1,6 @@
 #include "records/movimenti.h"
 
 #include <array>
-#include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <utility>

@@ -1,7 +1,6 @@
 #include "settlement/RESTCAUZ.h"
 
 #include <algorithm>
-#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>

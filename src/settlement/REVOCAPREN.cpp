@@ -1,6 +1,5 @@
 #include "settlement/REVOCAPREN.h"
 
-#include <cmath>
 #include <optional>
 #include <string>
 

@@ -1,7 +1,6 @@
 #include "settlement/prenotazioni_cliente.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <optional>
 
