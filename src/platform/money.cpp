@@ -31,6 +31,8 @@ std::optional<Money> Money::typed(std::string_view text, bool allow_negative) {
 
 Money Money::leading(std::string_view text) { return rounded(leading_number(text)); }
 
+Money Money::whole_units_of(std::string_view text) { return rounded(plat::whole_units(text)); }
+
 Money Money::whole_units() const {
     const long long units = (std::llabs(cents_) + 50) / 100 * 100;
     return from_cents(cents_ < 0 ? -units : units);

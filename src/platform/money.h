@@ -41,6 +41,9 @@ public:
     static std::optional<Money> typed(std::string_view text, bool allow_negative = false);
     // The leading number of a text, "." as the decimal point ("150.5 EUR").
     static Money leading(std::string_view text);
+    // A period's price as the availability lists show it: every "." removed,
+    // then the leading number, so whole units ("1.320,50" gives 1.320,00).
+    static Money whole_units_of(std::string_view text);
 
     constexpr long long cents() const { return cents_; }
     double euros() const { return static_cast<double>(cents_) / 100; }

@@ -4,6 +4,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "platform/money.h"
 #include "platform/number.h"
 #include "platform/text.h"
 #include "records/appartamenti.h"
@@ -168,7 +169,7 @@ Elenco elenco_disponibilita(App& app, int mese) {
         }
         e.righe.push_back(riga_disponibile(plat::pad_left(std::to_string(i), 3, '0'), p.codice,
                                            proprietario, via, p.dal, p.al,
-                                           plat::format_amount(plat::whole_units(p.prezzo))));
+                                           plat::Money::whole_units_of(p.prezzo).text()));
     }
     return e;
 }

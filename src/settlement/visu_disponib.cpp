@@ -7,6 +7,7 @@
 
 #include "bookings/caselle.h"
 #include "platform/date.h"
+#include "platform/money.h"
 #include "platform/number.h"
 #include "platform/text.h"
 #include "records/appartamenti.h"
@@ -458,7 +459,7 @@ void visu_disponib::vedi_periodi() {
         const int cifre = std::snprintf(numero, sizeof numero, "%03d", i);
         List1.add_item(riga_disponibile(std::string_view(numero, static_cast<std::size_t>(cifre)),
                                         p.codice, proprietario, via, p.dal, p.al,
-                                        plat::format_amount(plat::whole_units(p.prezzo))),
+                                        plat::Money::whole_units_of(p.prezzo).text()),
                        i);  // the line's period
     }
     if (List1.list_count() == 0)

@@ -23,6 +23,8 @@ const Reading kTyped{"typed", [](std::string_view t) { return Money::typed(t); }
 const Reading kTypedSigned{"typed-", [](std::string_view t) { return Money::typed(t, true); }};
 const Reading kLeading{"leading",
                        [](std::string_view t) { return std::optional(Money::leading(t)); }};
+const Reading kUnitsOf{"whole units of",
+                       [](std::string_view t) { return std::optional(Money::whole_units_of(t)); }};
 const Reading kWhole{"whole units", [](std::string_view t) {
                          return std::optional(Money::italian_or_zero(t).whole_units());
                      }};
@@ -55,6 +57,7 @@ TEST(Money, ReadingsAndRoundingsOfEachKindOfText) {
         {kLeading, "150.5 EUR", "150,50"},
         {kLeading, "1.500,00", "1,50"},
         {kLeading, "CANC", "0,00"},
+        {kUnitsOf, "1.320,50", "1.320,00"},
         {kWhole, "12,49", "12,00"},
         {kWhole, "12,50", "13,00"},
         {kWhole, "-12,50", "-13,00"},
