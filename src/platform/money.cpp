@@ -1,5 +1,7 @@
 #include "platform/money.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/number.h"
@@ -7,7 +9,15 @@
 
 namespace plat {
 
-Money Money::rounded(double euros) { return from_cents(round_cents(euros)); }
+// A figure beyond any amount the program handles (a damaged cell of three
+// hundred digits) is held at ten thousand billion, so that its cents and
+// the sums made with them stay within a long long.
+constexpr double kLargest = 1e13;
+
+Money Money::rounded(double euros) {
+    if (!std::isfinite(euros)) return Money();
+    return from_cents(round_cents(std::clamp(euros, -kLargest, kLargest)));
+}
 
 std::optional<Money> Money::italian(std::string_view text) {
     const std::optional<double> v = italian_number(text);

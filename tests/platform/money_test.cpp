@@ -42,6 +42,7 @@ TEST(Money, ReadingsAndRoundingsOfEachKindOfText) {
         {kItalian, " -0,5 ", "-0,50"},
         {kItalian, "2,675", "2,68"},  // half away from zero on the decimal digits
         {kItalian, "-2,675", "-2,68"},
+        {kItalian, "99999999999999999999", "10.000.000.000.000,00"},  // held, not overflowed
         {kItalian, "ND", ""},
         {kItalian, "", ""},
         {kCell, " 0,50 ", "0,50"},
