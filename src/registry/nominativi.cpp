@@ -1,6 +1,9 @@
 #include "registry/nominativi.h"
 
+#include <algorithm>
+
 #include "platform/text.h"
+#include "records/caselle.h"
 #include "records/comuni.h"
 
 namespace ga {
@@ -8,6 +11,13 @@ namespace ga {
 void elenca_nomi(plat::Control& elenco, int conta, const NomeDelRecord& nome) {
     elenco.clear();
     for (int i = 1; i <= conta; ++i) elenco.add_item(nome(i), i);
+}
+
+void elenca_proprietari(App& app, plat::Control& elenco) {
+    Stato& s = app.s;
+    const long n = std::clamp<long>(app.conta(kContaProprietari), 0, s.proprietari.capacita());
+    elenca_nomi(elenco, static_cast<int>(n),
+                [&s](int i) { return s.proprietari[i][proprietario::nome]; });
 }
 
 int record_scelto(plat::Control& elenco, int conta, const NomeDelRecord& nome) {

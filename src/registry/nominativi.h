@@ -1,5 +1,5 @@
-// What the owners form and the clients form do alike with their lists: the
-// names to choose a record from, and the towns of a postal code.
+// What the forms do alike with their lists: the names of clients or owners
+// to choose a record from, and the towns of a postal code.
 #pragma once
 
 #include <functional>
@@ -15,6 +15,9 @@ using NomeDelRecord = std::function<std::string(int i)>;
 // Lists every record's name in `elenco`, each line keeping its record:
 // names repeat.
 void elenca_nomi(plat::Control& elenco, int conta, const NomeDelRecord& nome);
+
+// Every owner of the register listed in an owner box, as above.
+void elenca_proprietari(App& app, plat::Control& elenco);
 
 // The record of the name chosen in `elenco`: the one its line was listed
 // for while that record still holds the name; a typed name, or a line whose
