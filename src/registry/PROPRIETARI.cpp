@@ -286,7 +286,7 @@ void PROPRIETARI::HScroll1_Change() {
 }
 
 void PROPRIETARI::Combo1_LostFocus() {
-    const int i = record_scelto(Combo1, conta(), nome_proprietario());
+    const int i = record_del_nome_scelto(Combo1, conta(), nome_proprietario());
     if (i == 0) return;
     Text8.set_text(std::to_string(i));
     vedi_proprietario(app);

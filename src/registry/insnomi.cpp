@@ -237,7 +237,7 @@ void insnomi::HScroll1_Change() {
 void insnomi::Combo1_Click() {
     // The list is that of the load: a client deleted since is found
     // nowhere, and then nothing is shown.
-    const int i = record_scelto(Combo1, conta(), nome_cliente());
+    const int i = record_del_nome_scelto(Combo1, conta(), nome_cliente());
     if (i == 0) return;
     fine_inserimento();
     Text9.set_text(std::to_string(i));

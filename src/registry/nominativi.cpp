@@ -20,7 +20,7 @@ void elenca_proprietari(App& app, plat::Control& elenco) {
                 [&s](int i) { return s.proprietari[i][proprietario::nome]; });
 }
 
-int record_scelto(plat::Control& elenco, int conta, const NomeDelRecord& nome) {
+int record_del_nome_scelto(plat::Control& elenco, int conta, const NomeDelRecord& nome) {
     const std::string scelto = plat::trim(elenco.text());
     if (scelto.empty()) return 0;
     const int riga = elenco.list_index();

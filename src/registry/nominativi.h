@@ -23,7 +23,7 @@ void elenca_proprietari(App& app, plat::Control& elenco);
 // for while that record still holds the name; a typed name, or a line whose
 // record has moved since the list was filled, takes the first record of
 // that name. 0 when no name is chosen or no record holds it (deleted since).
-int record_scelto(plat::Control& elenco, int conta, const NomeDelRecord& nome);
+int record_del_nome_scelto(plat::Control& elenco, int conta, const NomeDelRecord& nome);
 
 // A change starts where the clerk types: the record to change, chosen from
 // the names, when none is shown; the name of the one shown otherwise.
