@@ -8,6 +8,7 @@
 #include "accounts/spese.h"
 #include "records/movimenti.h"
 #include "records/proprietari.h"
+#include "registry/nominativi.h"
 
 namespace ga {
 
@@ -84,10 +85,7 @@ void EstrattoContoPropr::Form_Load() {
     carica_proprietari(app);
     carica_saldi(app);
     carica_spese(app);
-    Combo1.clear();
-    const long n = std::clamp<long>(app.conta(kContaProprietari), 0, s.proprietari.capacita());
-    for (int i = 1; i <= n; ++i)
-        Combo1.add_item(s.proprietari[i][proprietario::nome], i);  // the owner's record
+    elenca_proprietari(app, Combo1);
     record_proprietario = 0;
     Text2.set_text(app.testo(kAvvioCitta));
     Text3.set_text(s.anno_gestione);

@@ -17,6 +17,7 @@
 #include "records/percorsi.h"
 #include "records/proprietari.h"
 #include "records/salvataggio.h"
+#include "registry/nominativi.h"
 #include "settlement/date_pagamento.h"
 
 namespace ga {
@@ -100,10 +101,7 @@ void SaldoProprietario::Form_Load() {
     carica_proprietari(app);
     carica_saldi(app);
     carica_spese(app);
-    Combo1.clear();
-    const long n = std::clamp<long>(app.conta(kContaProprietari), 0, s.proprietari.capacita());
-    for (int i = 1; i <= n; ++i)
-        Combo1.add_item(s.proprietari[i][proprietario::nome], i);  // the owner's record
+    elenca_proprietari(app, Combo1);
     Label3.set_caption(app.testo(kAvvioAgenzia) + "   -   " + app.testo(kAvvioCitta) + "   -   " +
                        s.anno_gestione);
     Option1.set_value(1);

@@ -14,6 +14,7 @@
 #include "records/movimenti.h"
 #include "records/prenotazioni.h"
 #include "records/proprietari.h"
+#include "registry/nominativi.h"
 
 namespace ga {
 
@@ -139,10 +140,7 @@ void VEDISALDI::Form_Load() {
     carica_spese(app);
     carica_proprietari(app);
     carica_prenotazioni(app);  // the rents' periods
-    Combo1.clear();
-    const long n = std::min<long>(app.conta(kContaProprietari), s.proprietari.capacita());
-    for (int i = 1; i <= n; ++i)
-        Combo1.add_item(s.proprietari[i][proprietario::nome], i);  // the owner's record
+    elenca_proprietari(app, Combo1);
 }
 
 void VEDISALDI::Command1_Click() {

@@ -12,6 +12,7 @@
 #include "records/movimenti.h"
 #include "records/salvataggio.h"
 #include "records/vie.h"
+#include "registry/nominativi.h"
 #include "settlement/date_pagamento.h"
 
 namespace ga {
@@ -88,10 +89,7 @@ void spese::Form_Activate() {
     ICONAAGENZIA.set_picture(s.percorso_logo);
     carica_saldi(app);
     carica_spese(app);
-    Combo1.clear();
-    const long n = std::clamp<long>(app.conta(kContaProprietari), 0, s.proprietari.capacita());
-    for (int i = 1; i <= n; ++i)
-        Combo1.add_item(s.proprietari[i][proprietario::nome], i);  // the owner's record
+    elenca_proprietari(app, Combo1);
     DTPicker1.set_date(app.today());
 }
 

@@ -11,6 +11,7 @@
 // card's boxes by name.
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -139,6 +140,16 @@ private:
     // apartment than the card's own record already has the card's code.
     bool codice_gia_usato();
     void ricorda_prezzo(int r);
+    // The row an opening or closing is for, as Check_Click leaves it in the
+    // state: the row, the first of its two calendars, the period it shows.
+    struct RigaCorrente {
+        int r;
+        long calendario;
+        long periodo;
+    };
+    std::optional<RigaCorrente> riga_corrente();
+    // The row's two calendars, its price and its state, enabled or not.
+    void abilita_riga(int r, long primo_calendario, bool abilitata);
     void ridisegna();
     void azzera_contatore();
     long periodo_della_riga(int r);

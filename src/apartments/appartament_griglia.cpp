@@ -2,6 +2,7 @@
 // the 16 rows, opening, closing and deleting rows, prices and states, and the
 // date rules of the rows' pickers.
 #include <algorithm>
+#include <optional>
 
 #include "apartments/appartament.h"
 #include "platform/number.h"
@@ -198,20 +199,30 @@ void appartament::Check_Click(int r) {
     if (spunta(r).value() == 0) sblocca_calendari();
 }
 
-void appartament::apri_periodo() {
+std::optional<appartament::RigaCorrente> appartament::riga_corrente() {
     const long r = val(s.indice_riga);
-    const long sp = val(s.indice_calendario);
-    if (!riga_valida(r)) return;
-    const int ri = static_cast<int>(r);
-    const long k = val(s.righe_periodo[static_cast<std::size_t>(r)]);
+    if (!riga_valida(r)) return std::nullopt;
+    return RigaCorrente{static_cast<int>(r), val(s.indice_calendario),
+                        val(s.righe_periodo[static_cast<std::size_t>(r)])};
+}
 
-    for (long n : {sp, sp + 1})
+void appartament::abilita_riga(int r, long primo_calendario, bool abilitata) {
+    for (long n : {primo_calendario, primo_calendario + 1})
         if (plat::Control* c =
                 n >= 1 && n <= kCalendari ? calendario(static_cast<int>(n)) : nullptr)
-            c->set_enabled(true);
-    prezzo(ri).set_enabled(true);
+            c->set_enabled(abilitata);
+    prezzo(r).set_enabled(abilitata);
+    situazione(r).set_enabled(abilitata);
+}
+
+void appartament::apri_periodo() {
+    const auto riga = riga_corrente();
+    if (!riga) return;
+    const int ri = riga->r;
+    const long k = riga->periodo;
+
+    abilita_riga(ri, riga->calendario, true);
     prezzo(ri).set_locked(true);
-    situazione(ri).set_enabled(true);
     situazione(ri).set_text("LIB");
     situazione(ri).set_locked(true);
 
@@ -232,17 +243,12 @@ void appartament::apri_periodo() {
 }
 
 void appartament::chiudi_periodo() {
-    const long r = val(s.indice_riga);
-    const long sp = val(s.indice_calendario);
-    if (!riga_valida(r)) return;
-    const int ri = static_cast<int>(r);
-    const long k = val(s.righe_periodo[static_cast<std::size_t>(r)]);
-    for (long n : {sp, sp + 1})
-        if (plat::Control* c =
-                n >= 1 && n <= kCalendari ? calendario(static_cast<int>(n)) : nullptr)
-            c->set_enabled(false);
-    prezzo(ri).set_enabled(false);
-    situazione(ri).set_enabled(false);
+    const auto riga = riga_corrente();
+    if (!riga) return;
+    const int ri = riga->r;
+    const long sp = riga->calendario;
+    const long k = riga->periodo;
+    abilita_riga(ri, sp, false);
     date_rifiutate_.erase(ri);
 
     const plat::Date d = primo_gennaio();

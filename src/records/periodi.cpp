@@ -19,10 +19,6 @@ namespace ga {
 namespace {
 
 constexpr const char* kTitolo = "AGGIORNAMENTO PERIODI";
-// Fields of a booking line: its closing date, its movement link and its
-// period number.
-constexpr std::size_t kCampoChiusura = 9, kCampoLegame = 11, kCampoPeriodo = 12;
-
 using plat::Date;
 
 // A period the operation gives the code "CANC" or "" is not written at the
@@ -224,9 +220,9 @@ std::string con_numero(const std::string& testo, long numero) {
 
 // A revoked booking: a closing date and a movement link beginning "REVOC".
 bool revocata(const std::vector<std::string>& campi) {
-    if (campi.size() <= kCampoLegame) return false;
-    const auto chiusura = Date::parse(plat::trim(campi[kCampoChiusura]));
-    return chiusura && !chiusura->is_zero() && plat::starts_with(campi[kCampoLegame], "REVOC");
+    if (campi.size() <= pren::movimento) return false;
+    const auto chiusura = Date::parse(plat::trim(campi[pren::chiusura]));
+    return chiusura && !chiusura->is_zero() && plat::starts_with(campi[pren::movimento], "REVOC");
 }
 
 // Bookings keep the number of their period, and that number is a line of the
@@ -252,8 +248,8 @@ std::optional<std::optional<std::vector<std::string>>> prenotazioni_rinumerate(
         // A blank line holds no booking but keeps its number.
         if (riga.empty()) continue;
         auto campi = plat::split(riga, kSeparatore);
-        if (campi.size() <= kCampoPeriodo) continue;
-        const long v = plat::leading_int(campi[kCampoPeriodo]);
+        if (campi.size() <= pren::periodo) continue;
+        const long v = plat::leading_int(campi[pren::periodo]);
         if (v < 1) continue;
         if (std::binary_search(tolte.begin(), tolte.end(), v)) {
             // A revoked booking no longer holds its period; its number is
@@ -266,7 +262,7 @@ std::optional<std::optional<std::vector<std::string>>> prenotazioni_rinumerate(
         }
         const auto prima = std::lower_bound(tolte.begin(), tolte.end(), v) - tolte.begin();
         if (prima == 0) continue;
-        campi[kCampoPeriodo] = con_numero(campi[kCampoPeriodo], v - prima);
+        campi[pren::periodo] = con_numero(campi[pren::periodo], v - prima);
         riga = plat::join(campi, kSeparatore);
         cambiate = true;
     }

@@ -10,6 +10,7 @@
 #include "records/riferimenti.h"
 #include "registry/caselle.h"
 #include "registry/controlli.h"
+#include "registry/nominativi.h"
 
 namespace ga {
 
@@ -160,6 +161,10 @@ void PROPRIETARI::consegna_alla_scheda() {
     app.imposta(kSchedaCodiceProprietario, Text7.text());
 }
 
+NomeDelRecord PROPRIETARI::nome_proprietario() {
+    return [this](int i) { return s.proprietari[i][proprietario::nome]; };
+}
+
 int PROPRIETARI::conta() {
     return static_cast<int>(
         std::clamp<long>(plat::leading_int(Text1.text()), 0, s.proprietari.capacita()));
@@ -209,8 +214,7 @@ void PROPRIETARI::Form_Load() {
     carica_proprietari(app);
     // The names are listed once per load: owners added or deleted later
     // appear in the list when the form is opened again.
-    Combo1.clear();
-    for (int i = 1; i <= conta(); ++i) Combo1.add_item(s.proprietari[i][proprietario::nome], i);
+    elenca_nomi(Combo1, conta(), nome_proprietario());
     // Every box of the record, the e-mail too, waits for NUOVO or MODIFICA:
     // a name typed at the opening must not land in a box left open.
     for (plat::TextBox* t : record_) t->set_locked(true);
@@ -258,14 +262,7 @@ void PROPRIETARI::MODIFICA_Click() {
     imposta_caselle(false, kColoreNormale, false);
     for (plat::TextBox* t : record_) t->set_fore_color(kTestoModifica);
     HScroll1.set_visible(false);
-    // The change starts where the clerk types: the owner to change, chosen
-    // from the names, or the name of the one shown.
-    if (Text2.text().empty()) {
-        Combo1.set_visible(true);
-        Combo1.set_focus();
-    } else {
-        Text2.set_focus();
-    }
+    inizia_modifica(Combo1, Text2);
 }
 
 void PROPRIETARI::VediForn_Click() {
@@ -289,24 +286,12 @@ void PROPRIETARI::HScroll1_Change() {
 }
 
 void PROPRIETARI::Combo1_LostFocus() {
-    const std::string scelto = plat::trim(Combo1.text());
-    if (scelto.empty()) return;
-    // The record the picked line was listed for; a typed name, or a line
-    // whose record has moved since the list was filled, takes the first
-    // owner of that name.
-    const int riga = Combo1.list_index();
-    const long listato = riga >= 0 ? Combo1.item_data(riga) : 0;
-    const bool al_suo_posto =
-        listato >= 1 && listato <= conta() &&
-        plat::trim(s.proprietari[static_cast<int>(listato)][proprietario::nome]) == scelto;
-    for (int i = al_suo_posto ? static_cast<int>(listato) : 1; i <= conta(); ++i) {
-        if (plat::trim(s.proprietari[i][proprietario::nome]) != scelto) continue;
-        Text8.set_text(std::to_string(i));
-        vedi_proprietario(app);
-        Combo1.set_text("");
-        Combo1.set_visible(false);
-        return;
-    }
+    const int i = record_del_nome_scelto(Combo1, conta(), nome_proprietario());
+    if (i == 0) return;
+    Text8.set_text(std::to_string(i));
+    vedi_proprietario(app);
+    Combo1.set_text("");
+    Combo1.set_visible(false);
 }
 
 void PROPRIETARI::SalvaForn_Click() {
@@ -432,14 +417,8 @@ void PROPRIETARI::Option2_Click() {
 }
 
 void PROPRIETARI::List1_Click() {
-    if (List1.list_index() < 0) return;
-    const RigaComune r = dividi_riga_comune(List1.text());
-    Text4.set_text(r.comune);
-    Text9.set_text(r.cap);
-    Text10.set_text(r.provincia);
-    List1.set_visible(false);
     // The town, its code and province are in: the telephone comes next.
-    Text6.set_focus();
+    prendi_comune(List1, Text4, Text9, Text10, Text6);
 }
 
 // --- the boxes, when left -----------------------------------------------------------------

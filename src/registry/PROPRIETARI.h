@@ -10,6 +10,7 @@
 #include <string>
 
 #include "records/app.h"
+#include "registry/nominativi.h"
 
 namespace ga {
 
@@ -71,6 +72,7 @@ private:
     // The owner on screen into the apartment card: his name and his code.
     void consegna_alla_scheda();
     int conta();
+    NomeDelRecord nome_proprietario();
     bool in_inserimento() const { return s.modo_chiamata == "nuovopr"; }
     bool codice_accettabile(long record);
     void cerca_comune_da(plat::TextBox& box);

@@ -12,6 +12,7 @@
 #include "records/comuni.h"
 #include "records/riferimenti.h"
 #include "registry/controlli.h"
+#include "registry/nominativi.h"
 
 namespace ga {
 
@@ -117,6 +118,10 @@ int insnomi::conta() {
     return static_cast<int>(std::clamp<long>(app.conta(kContaClienti), 0, s.clienti.capacita()));
 }
 
+NomeDelRecord insnomi::nome_cliente() {
+    return [this](int i) { return s.clienti[i][cliente::nome]; };
+}
+
 void insnomi::nessun_cliente_mostrato() { Text9.set_text("0"); }
 
 bool insnomi::cliente_mostrato(long k) {
@@ -170,9 +175,7 @@ void insnomi::Form_Load() {
     aggiorna_conta();
     // The names are listed once per load: clients added or deleted later
     // appear in the list when the form is opened again.
-    Combo1.clear();
-    // Each name keeps its record: names repeat.
-    for (int i = 1; i <= conta(); ++i) Combo1.add_item(s.clienti[i][cliente::nome], i);
+    elenca_nomi(Combo1, conta(), nome_cliente());
     blocca(true, kColoreNormale);
     HScroll1.set_visible(false);
     Text9.set_visible(false);
@@ -208,14 +211,7 @@ void insnomi::MODICLI_Click() {
     NUOVOINS.set_visible(true);
     blocca(false, kColoreNormale);
     HScroll1.set_visible(false);
-    // The change starts where the clerk types: the client to change, chosen
-    // from the names, or the name of the one shown.
-    if (Text1.text().empty()) {
-        Combo1.set_visible(true);
-        Combo1.set_focus();
-    } else {
-        Text1.set_focus();
-    }
+    inizia_modifica(Combo1, Text1);
 }
 
 void insnomi::VEDI_Click() {
@@ -239,26 +235,15 @@ void insnomi::HScroll1_Change() {
 }
 
 void insnomi::Combo1_Click() {
-    const std::string scelto = plat::trim(Combo1.text());
-    if (scelto.empty()) return;
-    // The record the picked line was listed for. The list is that of the
-    // load: when a deletion has moved that record, the first client of that
-    // name is taken; a client deleted since is found nowhere, and then
-    // nothing is shown.
-    const int riga = Combo1.list_index();
-    const long listato = riga >= 0 ? Combo1.item_data(riga) : 0;
-    const bool al_suo_posto =
-        listato >= 1 && listato <= conta() &&
-        plat::trim(s.clienti[static_cast<int>(listato)][cliente::nome]) == scelto;
-    for (int i = al_suo_posto ? static_cast<int>(listato) : 1; i <= conta(); ++i) {
-        if (plat::trim(s.clienti[i][cliente::nome]) != scelto) continue;
-        fine_inserimento();
-        Text9.set_text(std::to_string(i));
-        mostra(i);
-        Combo1.set_text("");
-        Combo1.set_visible(false);
-        return;
-    }
+    // The list is that of the load: a client deleted since is found
+    // nowhere, and then nothing is shown.
+    const int i = record_del_nome_scelto(Combo1, conta(), nome_cliente());
+    if (i == 0) return;
+    fine_inserimento();
+    Text9.set_text(std::to_string(i));
+    mostra(i);
+    Combo1.set_text("");
+    Combo1.set_visible(false);
 }
 
 void insnomi::SALVACLI_Click() {
@@ -406,14 +391,8 @@ void insnomi::Text7_Validate() {
 }
 
 void insnomi::List1_Click() {
-    if (List1.list_index() < 0) return;
-    const RigaComune r = dividi_riga_comune(List1.text());
-    Text4.set_text(r.comune);
-    Text3.set_text(r.cap);
-    Text6.set_text(r.provincia);
-    List1.set_visible(false);
     // The town, its code and province are in: the telephone comes next.
-    Text5.set_focus();
+    prendi_comune(List1, Text4, Text3, Text6, Text5);
 }
 
 }  // namespace ga

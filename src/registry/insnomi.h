@@ -8,6 +8,7 @@
 
 #include "records/app.h"
 #include "records/clienti_campi.h"
+#include "registry/nominativi.h"
 
 namespace ga {
 
@@ -86,6 +87,7 @@ private:
     // True when record k is the stored client the boxes show.
     bool cliente_mostrato(long k);
     int conta();
+    NomeDelRecord nome_cliente();
     // Set by each load: its first activation puts the focus on NUOVO.
     bool appena_caricato_ = false;
 };

@@ -196,22 +196,27 @@ const PezziRigaPrenotazione* VisuPrenotCliente::riga_scelta() {
     return p;
 }
 
+void VisuPrenotCliente::consegna_prenotazione(const PezziRigaPrenotazione& p,
+                                              const CaselleDellaPrenotazione& a) {
+    const std::string riga = List1.text();
+    app.imposta(a.appartamento, plat::left(riga, 60));
+    app.imposta(a.periodo, plat::right(riga, 30));
+    app.imposta(a.numero, Text6.text());
+    app.imposta(a.cliente, Text1.text());
+    app.imposta(a.citta, Text3.text());
+    // The codes come from the booking's records, not from the row's columns.
+    app.imposta(a.codice_appartamento, plat::pad_code(plat::trim(p.appartamento), 4));
+    app.imposta(a.codice_proprietario, plat::trim(p.proprietario));
+}
+
 void VisuPrenotCliente::SALDO_Click() {
     const PezziRigaPrenotazione* p = riga_scelta();
     if (!p) return;
-    const std::string riga = List1.text();
     SALDO.set_visible(false);
     REVOCA.set_visible(false);
     MODIFICA.set_visible(false);
-    app.imposta(kSaldoAppartamento, plat::left(riga, 60));
-    app.imposta(kSaldoPeriodo, plat::right(riga, 30));
-    app.imposta(kSaldoPrenotazione, Text6.text());
-    app.imposta(kSaldoCliente, Text1.text());
-    app.imposta(kSaldoCitta, Text3.text());
-    // The codes the movement and the note are written with come from the
-    // booking's records, not from the row's columns.
-    app.imposta(kSaldoCodiceAppartamento, plat::pad_code(plat::trim(p->appartamento), 4));
-    app.imposta(kSaldoCodiceProprietario, plat::trim(p->proprietario));
+    consegna_prenotazione(*p, {kSaldoAppartamento, kSaldoPeriodo, kSaldoPrenotazione, kSaldoCliente,
+                               kSaldoCitta, kSaldoCodiceAppartamento, kSaldoCodiceProprietario});
     // This form stays on screen, disabled, until the balance form closes.
     set_enabled(false);
     app.form(forme::saldoaff).show();
@@ -220,14 +225,9 @@ void VisuPrenotCliente::SALDO_Click() {
 void VisuPrenotCliente::REVOCA_Click() {
     const PezziRigaPrenotazione* p = riga_scelta();
     if (!p) return;
-    const std::string riga = List1.text();
-    app.imposta(kRevocaCodiceProprietario, plat::trim(p->proprietario));
-    app.imposta(kRevocaCodiceAppartamento, plat::pad_code(plat::trim(p->appartamento), 4));
-    app.imposta(kRevocaAppartamento, plat::left(riga, 60));
-    app.imposta(kRevocaPeriodo, plat::right(riga, 30));
-    app.imposta(kRevocaPrenotazione, Text6.text());
-    app.imposta(kRevocaCliente, Text1.text());
-    app.imposta(kRevocaCitta, Text3.text());
+    consegna_prenotazione(
+        *p, {kRevocaAppartamento, kRevocaPeriodo, kRevocaPrenotazione, kRevocaCliente, kRevocaCitta,
+             kRevocaCodiceAppartamento, kRevocaCodiceProprietario});
     app.imposta(kRevocaAcconto, plat::format_amount(std::string_view(Text8.text())));
     app.imposta(kRevocaPulizia, rimborsabile(Text12.text()));
     app.imposta(kRevocaCauzione, rimborsabile(Text13.text()));

@@ -75,6 +75,16 @@ private:
     // The pieces of the picked row, or nullptr after telling the user to
     // pick one.
     const PezziRigaPrenotazione* riga_scelta();
+    // The boxes of the balance or of the revocation that name the booking
+    // they are opened on.
+    struct CaselleDellaPrenotazione {
+        const Casella &appartamento, &periodo, &numero, &cliente, &citta, &codice_appartamento,
+            &codice_proprietario;
+    };
+    // The booking picked into those boxes: its row from the apartment on,
+    // its period, number, client and town, and the codes the movement and
+    // the note are written with.
+    void consegna_prenotazione(const PezziRigaPrenotazione& p, const CaselleDellaPrenotazione& a);
 };
 
 }  // namespace ga

@@ -23,6 +23,14 @@ using plat::Answer;
 const std::string kCf = "RSSMRA80A01H501U";  // 16 characters: a person
 const std::string kPiva = "01234567890";     // 11 characters: a VAT number
 
+// VERDI LUCA's figures from the fixture's journal: the gross of his
+// movements (300,00 + 900,50), the commission (10% of it), its VAT (22%)
+// and the invoice's total.
+const std::string kLordo = "1.200,50";
+const std::string kProvvigione = "120,05";
+const std::string kIvaProvvigione = "26,41";
+const std::string kTotaleProvvigione = "146,46";
+
 // A booking of the year: apartment, client, dates, rent; open unless closed.
 std::string prenotazione(const std::string& cliente, const std::string& affitto,
                          const std::string& chiusura = "0.00.00", const std::string& link = "") {
@@ -269,10 +277,10 @@ TEST_F(Fattura, AnOwnerInvoiceFromTheUtilitiesCarriesTheCommissionAndGivesTheMen
 
     // Gross 300,00 + 900,50; commission 10% of it.
     EXPECT_EQ(x.Check2.value(), 1) << "an 11-character code is a VAT number";
-    EXPECT_EQ(x.Text15.text(), "1.200,50");
-    EXPECT_EQ(x.Text2.text(), "120,05");
-    EXPECT_EQ(x.Text3.text(), "26,41");
-    EXPECT_EQ(x.Text13.text(), "146,46");
+    EXPECT_EQ(x.Text15.text(), kLordo);
+    EXPECT_EQ(x.Text2.text(), kProvvigione);
+    EXPECT_EQ(x.Text3.text(), kIvaProvvigione);
+    EXPECT_EQ(x.Text13.text(), kTotaleProvvigione);
 
     scrivi(x.Text1, "PROVVIGIONI 2026");
     b.messaggi().answer(Answer::Yes);  // save it now
@@ -290,10 +298,10 @@ TEST_F(Fattura, AnOwnerInvoiceFromTheUtilitiesCarriesTheCommissionAndGivesTheMen
                                                             {fatt::numero, "2"},
                                                             {fatt::proprietario, "1"},
                                                             {fatt::descrizione, "PROVVIGIONI 2026"},
-                                                            {fatt::imponibile, "120,05"},
-                                                            {fatt::iva, "26,41"},
+                                                            {fatt::imponibile, kProvvigione},
+                                                            {fatt::iva, kIvaProvvigione},
                                                             {fatt::regime, "2"},
-                                                            {fatt::totale, "146,46"}})}));
+                                                            {fatt::totale, kTotaleProvvigione}})}));
     ASSERT_EQ(b.stampante().jobs.size(), 1u);
     const plat::PrintJob& job = b.stampante().jobs[0];
     auto cella = [&](int r, int c) {
@@ -303,7 +311,7 @@ TEST_F(Fattura, AnOwnerInvoiceFromTheUtilitiesCarriesTheCommissionAndGivesTheMen
     };
     EXPECT_EQ(cella(12, 1), "FATTURA N° 2 DEL 09/12/2026");
     EXPECT_EQ(cella(7, 3), "VERDI LUCA");
-    EXPECT_EQ(cella(21, 4), "146,46");
+    EXPECT_EQ(cella(21, 4), kTotaleProvvigione);
     EXPECT_EQ(cella(20, 4), "-") << "an empty withholding is not sent";
     EXPECT_FALSE(x.is_loaded());
     EXPECT_TRUE(app.form("MENU")->is_visible());
@@ -327,8 +335,8 @@ TEST_F(Fattura, ANewOwnerInvoiceStartsCleanAndTakesTheUnfilteredCommission) {
     app.click(app.campo(e, "Check4"));
     app.run([&] { app.form(e)->hide(); });
     scrivi(x.Text8, "verdi");
-    EXPECT_EQ(x.Text15.text(), "1.200,50");
-    EXPECT_EQ(x.Text2.text(), "120,05");
+    EXPECT_EQ(x.Text15.text(), kLordo);
+    EXPECT_EQ(x.Text2.text(), kProvvigione);
 }
 
 TEST_F(Fattura, TotalsByRegimeToTheCent) {
@@ -542,7 +550,7 @@ TEST_F(Fattura, OwnerSearchesAndPicks) {
     EXPECT_TRUE(x.List1.visible());
     EXPECT_EQ(voci(x.List1), (Righe{"VERDI LUCA", "VERDI LUCA", "VERDI ANNA"}));
     EXPECT_EQ(x.Text8.text(), "");
-    EXPECT_EQ(x.Text15.text(), "1.200,50") << "the first match's statement";
+    EXPECT_EQ(x.Text15.text(), kLordo) << "the first match's statement";
     app.pick(x.List1, 1);
     EXPECT_EQ(x.Text8.text(), "");
     EXPECT_TRUE(x.List1.visible());
@@ -555,7 +563,7 @@ TEST_F(Fattura, OwnerSearchesAndPicks) {
     app.click(x.ritorno);
     app.pick(x.List1, 0);
     EXPECT_EQ(x.Text14.text(), "1");
-    EXPECT_EQ(x.Text2.text(), "120,05");
+    EXPECT_EQ(x.Text2.text(), kProvvigione);
     EXPECT_TRUE(b.nuovi_messaggi().empty());
 }
 

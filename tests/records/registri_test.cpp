@@ -306,6 +306,25 @@ TEST_F(RegistroProprietari, RelationFollowsTheOptionsOrStaysWhenNoneIsTicked) {
     EXPECT_EQ(app().s.proprietari[1][proprietario::rapporto], "CONTR");
 }
 
+// A line written before the e-mail was a field loads with no e-mail, and a
+// save of another owner gives it back as it stood.
+TEST_F(RegistroProprietari, AnOlderLineLoadsAndIsGivenBackAsItStood) {
+    const std::string vecchia = test::riga_proprietario_precedente(
+        {{proprietario::nome, "NERI PIA"}, {proprietario::codice, "0004"}});
+    Righe righe = b.leggi(dati("proprietari.IND"));
+    righe.push_back(vecchia);
+    b.scrivi(dati("proprietari.IND"), righe);
+    app().run([&] { carica_proprietari(app()); });
+    mostra(1);
+    mostra(4);
+    EXPECT_EQ(box("PROPRIETARI", "Text2"), "NERI PIA");
+    EXPECT_EQ(box("PROPRIETARI", "Text11"), "") << "owner 1's e-mail stayed";
+    mostra(1);
+    metti("PROPRIETARI", "Text6", "0832999");
+    EXPECT_TRUE(esegui(registra_proprietari));
+    EXPECT_EQ(b.leggi(dati("proprietari.IND"))[3], vecchia);
+}
+
 TEST_F(RegistroProprietari, NewOwnerWithNoOptionHasNoRelationEvenAfterADeletion) {
     // Owner 3 ("CONTR") deleted: the table row 3 must not lend its relation
     // to the next new owner saved at that index.

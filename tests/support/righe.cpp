@@ -24,6 +24,10 @@ std::string riga_proprietario(Valori<proprietario::Campo> valori) {
     return riga<proprietario::kCampi>(valori);
 }
 
+std::string riga_proprietario_precedente(Valori<proprietario::Campo> valori) {
+    return riga<proprietario::kCampi - 1>(valori);
+}
+
 std::string riga_appartamento(Valori<appartamento::Campo> valori) {
     return riga<appartamento::kCampi>(valori);
 }

@@ -27,6 +27,9 @@ using Valori = std::initializer_list<std::pair<Campo, std::string>>;
 // The line of a client, of an owner.
 std::string riga_cliente(Valori<cliente::Campo> valori);
 std::string riga_proprietario(Valori<proprietario::Campo> valori);
+// The line of an owner in a file written before the newest field was added:
+// that field and its separator are not there (naming it is a fault).
+std::string riga_proprietario_precedente(Valori<proprietario::Campo> valori);
 
 // The two clients most tests book for: 0001 BIANCHI ANNA of Bari and 0002
 // VERDI LUCA of Otranto.
