@@ -146,14 +146,27 @@ std::string con_importo(std::string testo, plat::Money v) {
     return plat::pad_right(testo, kPrimaDellImporto) + cifra(v);
 }
 
-// The kinds the filters let through, in the order they are tried.
-std::vector<Tipo> tipi_ammessi(App& app) {
-    auto spuntato = [&](const Casella& box) { return app.campo(box).value() == 1; };
-    if (spuntato(kEstrattoSoloSpese)) return {Tipo::spesa};
-    if (spuntato(kEstrattoSoloVersamenti)) return {Tipo::versamento};
-    if (spuntato(kEstrattoSoloSaldi)) return {Tipo::saldo};
-    if (spuntato(kEstrattoSoloAcconti)) return {Tipo::acconto, Tipo::restituzione};
+// The kinds a filter lets through.
+std::vector<Tipo> tipi_ammessi(FiltroEstratto filtro) {
+    switch (filtro) {
+        case FiltroEstratto::spese: return {Tipo::spesa};
+        case FiltroEstratto::versamenti: return {Tipo::versamento};
+        case FiltroEstratto::saldi: return {Tipo::saldo};
+        case FiltroEstratto::acconti: return {Tipo::acconto, Tipo::restituzione};
+        case FiltroEstratto::tutto: break;
+    }
     return {Tipo::acconto, Tipo::restituzione, Tipo::saldo, Tipo::versamento, Tipo::spesa};
+}
+
+// The filter ticked on the statement form (one at a time; should more be
+// ticked, the first in this order).
+FiltroEstratto filtro_spuntato(App& app) {
+    auto spuntato = [&](const Casella& box) { return app.campo(box).value() == 1; };
+    if (spuntato(kEstrattoSoloSpese)) return FiltroEstratto::spese;
+    if (spuntato(kEstrattoSoloVersamenti)) return FiltroEstratto::versamenti;
+    if (spuntato(kEstrattoSoloSaldi)) return FiltroEstratto::saldi;
+    if (spuntato(kEstrattoSoloAcconti)) return FiltroEstratto::acconti;
+    return FiltroEstratto::tutto;
 }
 
 // Running sums of a statement: gross (advances, their refunds, rent
@@ -185,27 +198,54 @@ plat::Money provvigione_su(double percentuale, plat::Money lordo) {
     return plat::Money::rounded(percentuale * lordo.euros() / 100);
 }
 
-}  // namespace
-
-SommeEstratto estratto_conto_proprietario(App& app, const std::string& nome_scelto, int record) {
+// The statement shown: its lines in the statement form's list, its owner
+// and its sums kept in the state and shown where the forms that show them
+// are loaded.
+void mostra_estratto(App& app, const EstrattoConto& e) {
     Stato& s = app.s;
-    scegli_proprietario(app, plat::trim(nome_scelto), record);
     plat::Control& lista = app.campo(kEstrattoRighe);
     lista.clear();
+    for (const std::string& riga : e.righe) lista.add_item(riga);
+    esito(app, kVersamentoCodiceProprietario, s.estratto_codice, e.codice);
+    app.imposta(kEstrattoCodiceProprietario, e.codice);
+    esito(app, kVersamentoNome, s.estratto_nome, e.nome);
+    esito(app, kVersamentoVia, s.estratto_via, e.via);
+    esito(app, kVersamentoCitta, s.estratto_citta, e.citta);
+    esito(app, kSintesiNome, s.estratto_scelto, e.scelto);
+
+    esito(app, kSintesiLordo, s.estratto_lordo, e.somme.lordo.text());
+    esito(app, kSintesiSpese, s.estratto_spese, e.somme.spese.text());
+    esito(app, kSintesiVersamenti, s.estratto_versamenti, e.somme.versamenti.text());
+    // An owner under contract pays no commission: the summary must not keep
+    // the commission of the owner shown before.
+    esito(app, kSintesiProvvigione, s.estratto_provvigione, e.somme.provvigione.text());
+    const std::string residuo = e.somme.totale.text();
+    esito(app, kSintesiResiduo, s.estratto_residuo, residuo);
+    esito(app, kVersamentoDovuto, s.estratto_residuo, residuo);
+    esito(app, kSpesaDisponibile, s.estratto_residuo, residuo);
+}
+
+}  // namespace
+
+EstrattoConto calcola_estratto(App& app, const std::string& nome_scelto, int record,
+                               FiltroEstratto filtro, const std::string& percentuale_scritta) {
+    Stato& s = app.s;
+    EstrattoConto e;
     // The sums of the whole statement, which the other forms are given, and
     // those of the lines the filter lets through, which close the list.
     Somme tutto, elencato;
     std::string rapporto;
 
     const std::string nome = plat::trim(nome_scelto);
+    e.scelto = nome;
     // The chosen owner's code, when the owner's record is known: a namesake's
     // movements are not this owner's.
     std::string codice_scelto;
     if (s.proprietari.valido(record) &&
         plat::trim(s.proprietari[record][proprietario::nome]) == nome)
         codice_scelto = plat::trim(s.proprietari[record][proprietario::codice]);
-    // The owner's code, name and address are shown before any movement is
-    // found: an owner with none shows his own, never the last owner's.
+    // The owner's code, name and address, until a movement names them: an
+    // owner with none shows his own, never the last owner's.
     {
         int chi = codice_scelto.empty() ? 0 : record;
         const long n = std::clamp<long>(app.conta(kContaProprietari), 0, s.proprietari.capacita());
@@ -214,15 +254,12 @@ SommeEstratto estratto_conto_proprietario(App& app, const std::string& nome_scel
         const auto campo = [&](std::size_t j) {
             return chi == 0 ? std::string() : s.proprietari[chi][j];
         };
-        const std::string codice = plat::trim(campo(proprietario::codice));
-        esito(app, kVersamentoCodiceProprietario, s.estratto_codice, codice);
-        app.imposta(kEstrattoCodiceProprietario, codice);
-        esito(app, kVersamentoNome, s.estratto_nome, chi == 0 ? nome : campo(proprietario::nome));
-        esito(app, kVersamentoVia, s.estratto_via, campo(proprietario::via));
-        esito(app, kVersamentoCitta, s.estratto_citta, campo(proprietario::citta));
-        esito(app, kSintesiNome, s.estratto_scelto, nome);
+        e.codice = plat::trim(campo(proprietario::codice));
+        e.nome = chi == 0 ? nome : campo(proprietario::nome);
+        e.via = campo(proprietario::via);
+        e.citta = campo(proprietario::citta);
     }
-    const std::vector<Tipo> ammessi = tipi_ammessi(app);
+    const std::vector<Tipo> ammessi = tipi_ammessi(filtro);
     auto ammesso = [&](Tipo t) {
         return std::find(ammessi.begin(), ammessi.end(), t) != ammessi.end();
     };
@@ -245,11 +282,11 @@ SommeEstratto estratto_conto_proprietario(App& app, const std::string& nome_scel
 
     const long n = std::clamp<long>(app.conta(kContaMovimenti), 0, s.movimenti.capacita());
     for (int i = 1; i <= n; ++i) {
-        const RigaMovimento& letto = s.movimenti[i];
-        std::string ap = plat::trim(letto.campo[movimento::appartamento]);
+        const RigaMovimento& m = s.movimenti[i];
+        std::string ap = plat::trim(m.campo[movimento::appartamento]);
         std::string codice;
         if (ap.empty()) {
-            codice = plat::trim(letto.campo[movimento::parte]);
+            codice = plat::trim(m.campo[movimento::parte]);
         } else if (ap == "1000") {
             continue;
         } else {
@@ -261,14 +298,10 @@ SommeEstratto estratto_conto_proprietario(App& app, const std::string& nome_scel
         // owner, so it is listed in nobody's statement.
         const auto p = proprietari.cerca(codice);
         if (!p || !del_proprietario(*p)) continue;
-        // The movement's own copy: a result box set below may be a loaded
-        // form's whose handlers reload the journal under it.
-        const RigaMovimento m = letto;
-        esito(app, kVersamentoCodiceProprietario, s.estratto_codice, codice);
-        app.imposta(kEstrattoCodiceProprietario, codice);
-        esito(app, kVersamentoNome, s.estratto_nome, std::string(campo(*p, proprietario::nome)));
-        esito(app, kVersamentoVia, s.estratto_via, std::string(campo(*p, proprietario::via)));
-        esito(app, kVersamentoCitta, s.estratto_citta, std::string(campo(*p, proprietario::citta)));
+        e.codice = codice;
+        e.nome = std::string(campo(*p, proprietario::nome));
+        e.via = std::string(campo(*p, proprietario::via));
+        e.citta = std::string(campo(*p, proprietario::citta));
         rapporto = plat::trim(campo(*p, proprietario::rapporto));
 
         // A journal cell by its Italian reading ("0,50" is fifty cents), or
@@ -330,49 +363,45 @@ SommeEstratto estratto_conto_proprietario(App& app, const std::string& nome_scel
                 break;
             }
         }
-        lista.add_item(riga);
+        e.righe.push_back(std::move(riga));
     }
 
     const bool dovuta = rapporto != "CONTR";
-    const std::string p = plat::trim(app.testo(kAvvioPercentualeAffitto));
+    const std::string p = plat::trim(percentuale_scritta);
     // A rate, not an amount: read as the journal's cells are, unrounded.
     const double percentuale = plat::italian_number(p).value_or(plat::leading_number(p));
     // The residue is the gross less payouts, expenses and the commission as
     // shown: the payout form is refused exactly when the summary shows 0,00.
     const plat::Money provvigione =
         dovuta ? provvigione_su(percentuale, tutto.lordo) : plat::Money();
-    const SommeEstratto esiti{
-        tutto.lordo, tutto.spese, tutto.versamenti, provvigione, tutto.totale - provvigione,
-        dovuta};
+    e.somme = {tutto.lordo, tutto.spese, tutto.versamenti, provvigione, tutto.totale - provvigione,
+               dovuta};
 
     // The close of the list sums the lines listed.
     plat::Money totale_elencato = elencato.totale;
-    if (esiti.provvigione_dovuta) {
+    if (dovuta) {
         const plat::Money sul_elencato = provvigione_su(percentuale, elencato.lordo);
         totale_elencato -= sul_elencato;
-        lista.add_item(con_importo(std::string(17, ' ') +
-                                       "         IMPORTO PER L'AGENZIA PARI AL " + p + "% SU " +
-                                       elencato.lordo.text() + " € ",
-                                   sul_elencato));
+        e.righe.push_back(con_importo(std::string(17, ' ') +
+                                          "         IMPORTO PER L'AGENZIA PARI AL " + p + "% SU " +
+                                          elencato.lordo.text() + " € ",
+                                      sul_elencato));
     }
-    lista.add_item(std::string(73, ' ') + std::string(12, '-'));
+    e.righe.push_back(std::string(73, ' ') + std::string(12, '-'));
     if (totale_elencato > plat::Money())
-        lista.add_item(con_importo(
+        e.righe.push_back(con_importo(
             "   " + std::string(
                         "         T O T A L E   A  S A L D O  D E L  P R O P R I E T A R I O  "),
             totale_elencato));
+    return e;
+}
 
-    esito(app, kSintesiLordo, s.estratto_lordo, esiti.lordo.text());
-    esito(app, kSintesiSpese, s.estratto_spese, esiti.spese.text());
-    esito(app, kSintesiVersamenti, s.estratto_versamenti, esiti.versamenti.text());
-    // An owner under contract pays no commission: the summary must not keep
-    // the commission of the owner shown before.
-    esito(app, kSintesiProvvigione, s.estratto_provvigione, esiti.provvigione.text());
-    const std::string residuo = esiti.totale.text();
-    esito(app, kSintesiResiduo, s.estratto_residuo, residuo);
-    esito(app, kVersamentoDovuto, s.estratto_residuo, residuo);
-    esito(app, kSpesaDisponibile, s.estratto_residuo, residuo);
-    return esiti;
+SommeEstratto estratto_conto_proprietario(App& app, const std::string& nome, int record) {
+    scegli_proprietario(app, plat::trim(nome), record);
+    const EstrattoConto e = calcola_estratto(app, nome, record, filtro_spuntato(app),
+                                             app.testo(kAvvioPercentualeAffitto));
+    mostra_estratto(app, e);
+    return e.somme;
 }
 
 std::string proprietario_scelto(plat::Control& combo) {

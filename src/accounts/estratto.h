@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "accounts/archivio_spese.h"
 #include "platform/money.h"
@@ -20,16 +21,43 @@ struct SommeEstratto {
     bool provvigione_dovuta = true;  // false for an owner under contract
 };
 
-// Draws the statement of the owner `nome` (the owner of `record` in the
-// owners table, when that record bears the name; every owner of that name
-// when it is 0) into `EstrattoContoPropr.List1`, and names that owner on the
-// statement first (`scegli_proprietario`, the name shown in
-// `EstrattoContoPropr.Text1`, the code in `Text4`, the summary's name): the
-// name, the code, the lines and the sums shown belong to one owner, whoever
-// draws. The filters
-// `EstrattoContoPropr.Check1` to `Check4` choose the lines listed, and the commission and total
-// lines that close the list sum those lines. The figures carried to other forms come from the whole
-// statement, whatever the filters, in the "##,##0.00" pattern:
+// Which movements a statement lists: every one, or one kind alone (the
+// statement form's filters `Check1` to `Check4`).
+enum class FiltroEstratto { tutto, saldi, acconti, spese, versamenti };
+
+// An owner's statement as calculated, before anything shows it.
+struct EstrattoConto {
+    // The owner it names: the record of the last of the owner's movements,
+    // or, without any, the owner's record in the owners table (the name
+    // alone, when none bears it).
+    std::string codice, nome, via, citta;
+    std::string scelto;  // the name it was drawn for
+    // The movements listed, then the agency's commission on those (for an
+    // owner on commission), the separator, and their total when something
+    // is due: every amount ends in one column, in the "##,##0.00" pattern.
+    std::vector<std::string> righe;
+    SommeEstratto somme;  // of the whole statement, whatever the filter
+};
+
+// The statement of the owner `nome` (the owner of `record` in the owners
+// table, when that record bears the name; every owner of that name when it
+// is 0), listing what `filtro` lets through, with the agency's commission
+// at `percentuale` (the rate as typed: "12,5"). The journal must have been
+// loaded (`carica_saldi`); the apartments, owners and bookings files are read
+// from disk at each call (one that cannot be read is told, and read as
+// empty). A movement whose apartment or owner is not found is nobody's and
+// is not listed. Touches no form.
+EstrattoConto calcola_estratto(App& app, const std::string& nome, int record, FiltroEstratto filtro,
+                               const std::string& percentuale);
+
+// Draws the statement of the owner `nome` (`calcola_estratto`, with the filter
+// ticked on the statement form and the agency's rate of the settings) and
+// names that owner on the statement first (`scegli_proprietario`, the name
+// shown in `EstrattoContoPropr.Text1`, the code in `Text4`, the summary's
+// name): the name, the code, the lines and the sums shown belong to one
+// owner, whoever draws. Its lines go into `EstrattoContoPropr.List1`. The
+// results carried to other forms are kept in the state (`estratto_codice` ...
+// `estratto_residuo`) and shown at once where those forms are loaded:
 //   gross `SINTESICONTOPROP.Text4`; expenses `Text5`; payouts `Text6`;
 //   commission `Text7` (0,00 for an owner under contract, "CONTR");
 //   residue due to the owner (gross - payouts - expenses - commission, to
@@ -38,10 +66,7 @@ struct SommeEstratto {
 // and the owner's code in `EstrattoContoPropr.Text4` and
 // `SaldoProprietario.Text8`, name, street and town in
 // `SaldoProprietario.Text1` to `Text3`. The invoice takes what it needs from
-// the sums returned. The journal must have been loaded (`carica_saldi`); the
-// apartments, owners and bookings files are read from disk at each call. A
-// movement whose apartment or owner is not found is nobody's and is not
-// listed. Shows no message.
+// the sums returned. Shows no message but a file it cannot read.
 SommeEstratto estratto_conto_proprietario(App& app, const std::string& nome, int record);
 
 // The owner name picked in an owner box of the statement, payout or expense
