@@ -198,6 +198,88 @@ plat::Money provvigione_su(double percentuale, plat::Money lordo) {
     return plat::Money::rounded(percentuale * lordo.euros() / 100);
 }
 
+// A journal movement as the statement counts it: its kind and its amount.
+struct Voce {
+    Tipo tipo;
+    plat::Money somma;
+};
+
+// The kind of a movement and the amount it counts; none for a movement of
+// no kind the statement lists. The kinds exclude one another.
+std::optional<Voce> voce_di(const RigaMovimento& m) {
+    // A journal cell by its Italian reading ("0,50" is fifty cents), or
+    // its leading number when it has none: listing and sums use the same
+    // amount, so an amount below one is listed and counted like any other.
+    const plat::Money c2 = plat::Money::cell(m.campo[movimento::acconto]),
+                      c3 = plat::Money::cell(m.campo[movimento::saldo]),
+                      c4 = plat::Money::cell(m.campo[movimento::importo]);
+    const plat::Money zero;
+    const double c7 = plat::leading_number(m.campo[movimento::numero]);  // booking or expense
+    if (c2 > zero) return Voce{Tipo::acconto, c2};
+    if (c2 < zero) return Voce{Tipo::restituzione, c2};
+    if (c3 > zero) return Voce{Tipo::saldo, c3};
+    if (c3 == zero && c4 > zero && c7 == 0) return Voce{Tipo::versamento, c4};
+    if (c3 == zero && c4 > zero && c7 > 0) return Voce{Tipo::spesa, c4};
+    return std::nullopt;
+}
+
+// A movement's line on the statement: its date, what it was (the booking's
+// period, or the expense's description) and its amount. `ap` is the
+// movement's apartment code as listed.
+std::string riga_di(const RigaMovimento& m, const Voce& v, const std::string& ap,
+                    const Periodi& periodo, Tabella<RigaSpesa>& tabella) {
+    const long numero = plat::leading_int(m.campo[movimento::numero]);  // booking or expense
+    const std::string d = m.data.text();
+    switch (v.tipo) {
+        case Tipo::acconto:
+        case Tipo::restituzione:
+        case Tipo::saldo: {
+            const std::string etichetta =
+                v.tipo == Tipo::acconto ? plat::pad_right(" ACCONTO AFFITTO PER IL PERIODO ", 30)
+                : v.tipo == Tipo::restituzione
+                    ? plat::pad_right(" RESTITUZ. ACC. PER REVOCA PER. ", 30)
+                    : plat::pad_right(" SALDO AFFITTO PER IL PERIODO ", 32);
+            const auto [arrivo, partenza] = periodo(numero);
+            return con_importo(d + " " + etichetta + " " + ap + " " + arrivo + " " + partenza,
+                               v.somma);
+        }
+        case Tipo::versamento:
+            return con_importo(
+                d + " " + plat::pad_right(" SALDO / ACONTO AL PROPRIETARIO PER  BRENOSA ", 60),
+                v.somma);
+        case Tipo::spesa: {
+            const std::string etichetta =
+                numero <= tabella.capacita()
+                    ? tabella[static_cast<int>(numero)][voce_spesa::descrizione]
+                    : std::string();
+            return con_importo(d + " " + plat::pad_right(etichetta, 55) + " " + ap, v.somma);
+        }
+    }
+    return {};
+}
+
+// The lines that close the list, made of the lines listed: the agency's
+// commission on their gross for an owner who pays one (at `percentuale`,
+// typed as `scritta`), the separator, and their total when something is due.
+void chiudi_elenco(std::vector<std::string>& righe, const Somme& elencato, bool dovuta,
+                   double percentuale, const std::string& scritta) {
+    plat::Money totale = elencato.totale;
+    if (dovuta) {
+        const plat::Money provvigione = provvigione_su(percentuale, elencato.lordo);
+        totale -= provvigione;
+        righe.push_back(con_importo(std::string(17, ' ') +
+                                        "         IMPORTO PER L'AGENZIA PARI AL " + scritta +
+                                        "% SU " + elencato.lordo.text() + " € ",
+                                    provvigione));
+    }
+    righe.push_back(std::string(73, ' ') + std::string(12, '-'));
+    if (totale > plat::Money())
+        righe.push_back(con_importo(
+            "   " + std::string(
+                        "         T O T A L E   A  S A L D O  D E L  P R O P R I E T A R I O  "),
+            totale));
+}
+
 // The statement shown: its lines in the statement form's list, its owner
 // and its sums kept in the state and shown where the forms that show them
 // are loaded.
@@ -304,66 +386,13 @@ EstrattoConto calcola_estratto(App& app, const std::string& nome_scelto, int rec
         e.citta = std::string(campo(*p, proprietario::citta));
         rapporto = plat::trim(campo(*p, proprietario::rapporto));
 
-        // A journal cell by its Italian reading ("0,50" is fifty cents), or
-        // its leading number when it has none: listing and sums use the same
-        // amount, so an amount below one is listed and counted like any other.
-        const plat::Money c2 = plat::Money::cell(m.campo[movimento::acconto]),
-                          c3 = plat::Money::cell(m.campo[movimento::saldo]),
-                          c4 = plat::Money::cell(m.campo[movimento::importo]);
-        const plat::Money zero;
-        const double c7 = plat::leading_number(m.campo[movimento::numero]);
-        const long numero = plat::leading_int(m.campo[movimento::numero]);  // booking or expense
-        // The kinds exclude one another: a movement is of one kind at most.
-        std::optional<Tipo> tipo;
-        if (c2 > zero) tipo = Tipo::acconto;
-        else if (c2 < zero)
-            tipo = Tipo::restituzione;
-        else if (c3 > zero)
-            tipo = Tipo::saldo;
-        else if (c3 == zero && c4 > zero && c7 == 0)
-            tipo = Tipo::versamento;
-        else if (c3 == zero && c4 > zero && c7 > 0)
-            tipo = Tipo::spesa;
-        if (!tipo) continue;
-        const plat::Money somma = *tipo == Tipo::acconto || *tipo == Tipo::restituzione ? c2
-                                  : *tipo == Tipo::saldo                                ? c3
-                                                                                        : c4;
-        tutto.aggiungi(*tipo, somma);
+        const std::optional<Voce> v = voce_di(m);
+        if (!v) continue;
+        tutto.aggiungi(v->tipo, v->somma);
         // The filter chooses only what is listed.
-        if (!ammesso(*tipo)) continue;
-        elencato.aggiungi(*tipo, somma);
-
-        const std::string d = m.data.text();
-        std::string riga;
-        switch (*tipo) {
-            case Tipo::acconto:
-            case Tipo::restituzione:
-            case Tipo::saldo: {
-                const std::string etichetta =
-                    *tipo == Tipo::acconto ? plat::pad_right(" ACCONTO AFFITTO PER IL PERIODO ", 30)
-                    : *tipo == Tipo::restituzione
-                        ? plat::pad_right(" RESTITUZ. ACC. PER REVOCA PER. ", 30)
-                        : plat::pad_right(" SALDO AFFITTO PER IL PERIODO ", 32);
-                const auto [arrivo, partenza] = periodo(numero);
-                riga = con_importo(d + " " + etichetta + " " + ap + " " + arrivo + " " + partenza,
-                                   somma);
-                break;
-            }
-            case Tipo::versamento:
-                riga = con_importo(
-                    d + " " + plat::pad_right(" SALDO / ACONTO AL PROPRIETARIO PER  BRENOSA ", 60),
-                    c4);
-                break;
-            case Tipo::spesa: {
-                const std::string etichetta =
-                    numero <= tabella.capacita()
-                        ? tabella[static_cast<int>(numero)][voce_spesa::descrizione]
-                        : std::string();
-                riga = con_importo(d + " " + plat::pad_right(etichetta, 55) + " " + ap, c4);
-                break;
-            }
-        }
-        e.righe.push_back(std::move(riga));
+        if (!ammesso(v->tipo)) continue;
+        elencato.aggiungi(v->tipo, v->somma);
+        e.righe.push_back(riga_di(m, *v, ap, periodo, tabella));
     }
 
     const bool dovuta = rapporto != "CONTR";
@@ -378,21 +407,7 @@ EstrattoConto calcola_estratto(App& app, const std::string& nome_scelto, int rec
                dovuta};
 
     // The close of the list sums the lines listed.
-    plat::Money totale_elencato = elencato.totale;
-    if (dovuta) {
-        const plat::Money sul_elencato = provvigione_su(percentuale, elencato.lordo);
-        totale_elencato -= sul_elencato;
-        e.righe.push_back(con_importo(std::string(17, ' ') +
-                                          "         IMPORTO PER L'AGENZIA PARI AL " + p + "% SU " +
-                                          elencato.lordo.text() + " € ",
-                                      sul_elencato));
-    }
-    e.righe.push_back(std::string(73, ' ') + std::string(12, '-'));
-    if (totale_elencato > plat::Money())
-        e.righe.push_back(con_importo(
-            "   " + std::string(
-                        "         T O T A L E   A  S A L D O  D E L  P R O P R I E T A R I O  "),
-            totale_elencato));
+    chiudi_elenco(e.righe, elencato, dovuta, percentuale, p);
     return e;
 }
 
