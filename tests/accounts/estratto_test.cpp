@@ -191,6 +191,24 @@ TEST_F(Estratto, CommissionOwnerStatementListsTheOwnersMovementsAndItsSums) {
     EXPECT_TRUE(b.nuovi_messaggi().empty());
 }
 
+// The calculation alone loads no form, and gives the lines and the sums the
+// drawn statement shows.
+TEST_F(Estratto, TheCalculationAloneGivesWhatTheStatementShows) {
+    EstrattoConto e;
+    app().run([&] {
+        carica_saldi(app());
+        carica_spese(app());
+        e = calcola_estratto(app(), "ROSSI MARIO", 0, FiltroEstratto::tutto, "10");
+    });
+    for (const char* f : {"EstrattoContoPropr", "SINTESICONTOPROP", "SaldoProprietario", "spese"})
+        EXPECT_FALSE(app().form(f)->is_loaded()) << f;
+    disegna("ROSSI MARIO");
+    EXPECT_EQ(e.righe, lista());
+    EXPECT_EQ(e.codice + " " + e.nome + " " + e.somme.totale.text(),
+              box("EstrattoContoPropr", "Text4") + " " + app().s.estratto_nome + " " +
+                  box("SINTESICONTOPROP", "Text8"));
+}
+
 TEST_F(Estratto, ContractOwnerPaysNoCommissionAndNoTotalLineWhenNothingIsDue) {
     disegna("ROSSI MARIO");
     disegna("BIANCHI ANNA");
