@@ -42,11 +42,13 @@ struct EstrattoConto {
 // The statement of the owner `nome` (the owner of `record` in the owners
 // table, when that record bears the name; every owner of that name when it
 // is 0), listing what `filtro` lets through, with the agency's commission
-// at `percentuale` (the rate as typed: "12,5"). The journal must have been
-// loaded (`carica_saldi`); the apartments, owners and bookings files are read
-// from disk at each call (one that cannot be read is told, and read as
-// empty). A movement whose apartment or owner is not found is nobody's and
-// is not listed. Touches no form.
+// at `percentuale` (the rate as typed: "12,5"). The journal and the
+// expenses must have been loaded (`carica_saldi`, `carica_spese`); the
+// apartments, owners and bookings files are read from disk at each call
+// (one that cannot be read is told, and read as empty). A movement whose
+// apartment or owner is not found is nobody's and is not listed. Loads no
+// form and sets no box: only a count of a register not read yet reads that
+// register first, as wherever its count is asked.
 EstrattoConto calcola_estratto(App& app, const std::string& nome, int record, FiltroEstratto filtro,
                                const std::string& percentuale);
 
