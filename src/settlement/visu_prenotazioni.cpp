@@ -37,25 +37,31 @@ const char* stato_testo(StatoPrenotazione st) {
     }
 }
 
-// An amount field as the program writes one (digits, then a comma and one
-// or two decimals or none) read at once into its cents; any other text as
-// the money type reads it. Exact within a thousand billion euros, where the
-// money type's reading of the same digits gives the same cents.
+// An amount field as the program writes one (digits, perhaps marked in
+// thousands, then a comma and one or two decimals or none) read at once
+// into its cents; any other text as the money type reads it. Exact within
+// a thousand billion euros, where the money type's reading of the same
+// digits gives the same cents.
 plat::Money importo(std::string_view campo) {
     const std::size_t virgola = campo.find(',');
     const std::string_view intero = campo.substr(0, virgola);
     const std::string_view decimali =
         virgola == std::string_view::npos ? std::string_view() : campo.substr(virgola + 1);
-    const auto cifre = [](std::string_view t) {
-        return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (intero.empty() || intero.size() > 12 || decimali.size() > 2 ||
-        (virgola != std::string_view::npos && decimali.empty()) || !cifre(intero) ||
-        !cifre(decimali))
-        return plat::Money::italian_or_zero(campo);
     long long c = 0;
-    for (const char d : intero) c = c * 10 + (d - '0');
-    for (const char d : decimali) c = c * 10 + (d - '0');
+    std::size_t cifre = 0;
+    for (const char d : intero) {
+        if (d == '.') continue;  // a thousands mark
+        if (d < '0' || d > '9') return plat::Money::italian_or_zero(campo);
+        c = c * 10 + (d - '0');
+        ++cifre;
+    }
+    if (cifre == 0 || cifre > 12 || decimali.size() > 2 ||
+        (virgola != std::string_view::npos && decimali.empty()))
+        return plat::Money::italian_or_zero(campo);
+    for (const char d : decimali) {
+        if (d < '0' || d > '9') return plat::Money::italian_or_zero(campo);
+        c = c * 10 + (d - '0');
+    }
     for (std::size_t k = decimali.size(); k < 2; ++k) c *= 10;
     return plat::Money::from_cents(c);
 }
