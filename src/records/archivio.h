@@ -66,7 +66,11 @@ FileLetto file_da_leggere(const std::string& percorso);
 // A register is read once: a table read whole from its file, whose file has
 // the same size and times as then and whose rows are all as that read left
 // them, is used as it is (its rows, lines and prints), and only a file
-// changed on disk, or a table changed in memory, is read again.
+// changed on disk, or a table changed in memory, is read again. A read
+// again hands to `riga` only the lines that differ from the read before,
+// or whose row changed in memory since (`Tabella::come_prima`): a register
+// read back after its rewrite makes only the rows of the lines the rewrite
+// changed.
 template <class Row, class Riga>
 std::optional<int> leggi_tabella(const std::string& percorso, Tabella<Row>& tabella,
                                  std::string_view separatore, bool un_campo_basta, Riga riga) {
@@ -79,6 +83,7 @@ std::optional<int> leggi_tabella(const std::string& percorso, Tabella<Row>& tabe
         percorso, [&](std::size_t n) { tabella.riserva(n); },
         [&](std::string_view testo) {
             tabella.allarga(++i);
+            if (tabella.come_prima(i, testo)) return true;
             const bool leggibile = riga_leggibile(testo, separatore, un_campo_basta);
             if (leggibile) riga(i, testo);
             else
@@ -86,6 +91,7 @@ std::optional<int> leggi_tabella(const std::string& percorso, Tabella<Row>& tabe
             tabella.ricorda(i, testo, leggibile);
             return true;
         });
+    tabella.finisci_lettura();
     if (!letto) return std::nullopt;
     tabella.letto_da = std::move(file);
     return i;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/date.h"
@@ -31,15 +33,24 @@ void scrivi_periodo(std::string& testo, const RigaPeriodo& q) {
 
 bool periodo_tolto(const RigaPeriodo& q) { return da_togliere(q.codice); }
 
-// The text of the date in a field. A field that is no date (only a hand-edited
-// file has one) is kept as it is, so that a rewrite does not destroy it; the
-// date rules then leave that period alone.
-std::string testo_data(const std::string& campo) {
+// The text of the date in a field, written over `testo`. A field that is no
+// date (only a hand-edited file has one) is kept as it is, so that a rewrite
+// does not destroy it; the date rules then leave that period alone.
+void metti_testo_data(std::string& testo, std::string_view campo) {
+    // A field written as the program writes a date is its own text, whether
+    // a date of the calendar or not (then no date is read from it), but for
+    // the zero date, whose text is "no date": ten thousand periods hold
+    // twenty thousand dates, read without reading a date.
+    if (scritta_come_data(campo)) {
+        if (campo == "30/12/1899") testo = plat::kNoDate;
+        else
+            testo.assign(campo);
+        return;
+    }
     const auto d = Date::parse(campo);
-    if (!d) return campo;
-    // A date written as the program writes one is its own text: ten
-    // thousand periods hold twenty thousand dates.
-    return scritta_come_data(campo) && !d->is_zero() ? campo : d->text();
+    if (d) testo = d->text();
+    else
+        testo.assign(campo);
 }
 
 std::optional<Date> data_di(const std::string& testo) { return Date::parse(testo); }
@@ -279,15 +290,25 @@ void carica_periodi(App& app) {
     Stato& s = app.s;
     // Short lines load what they have (the missing fields empty); a blank or
     // unreadable line holds no period and keeps its number.
-    const int n = carica_registro(
-        s.percorso_periodi, kSeparatore, s.periodi, [&](int i, const std::vector<std::string>& c) {
-            s.periodi[i] = RigaPeriodo{std::to_string(i),
-                                       campo_di(c, periodo::codice),
-                                       testo_data(campo_di(c, periodo::dal)),
-                                       testo_data(campo_di(c, periodo::al)),
-                                       campo_di(c, periodo::prezzo),
-                                       campo_di(c, periodo::stato)};
-        });
+    // Each field is written over the row's own text, straight from the line:
+    // ten thousand periods make no text of their own.
+    const int n = carica_righe(s.percorso_periodi, s.periodi, [&](int i, std::string_view riga) {
+        std::array<std::string_view, periodo::kCampi> c{};
+        for (std::size_t j = 0, da = 0; j < c.size(); ++j) {
+            const std::size_t a = riga.find(kSeparatore.front(), da);
+            c[j] = riga.substr(da, a == std::string_view::npos ? a : a - da);
+            if (a == std::string_view::npos) break;
+            da = a + 1;
+        }
+        RigaPeriodo& p = s.periodi[i];
+        char numero[16];
+        p.numero.assign(numero, std::to_chars(numero, numero + sizeof numero, i).ptr);
+        p.codice.assign(c[periodo::codice]);
+        metti_testo_data(p.dal, c[periodo::dal]);
+        metti_testo_data(p.al, c[periodo::al]);
+        p.prezzo.assign(c[periodo::prezzo]);
+        p.stato.assign(c[periodo::stato]);
+    });
     segnala_illeggibili(app, s.percorso_periodi, s.periodi);
     app.imposta_conta(kContaPeriodi, n);
     // The card's period to write starts at the count; a card loaded later

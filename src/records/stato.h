@@ -128,8 +128,11 @@ public:
         std::uint64_t firma = 0;
         bool leggibile = true;
     };
-    // A load starts: nothing read yet.
+    // A load starts: nothing read yet. What the load before read stays at
+    // hand until `finisci_lettura`, for `come_prima`.
     void inizia_lettura() {
+        prima_lette_.swap(lette_);
+        prima_testi_.swap(testi_);
         lette_.clear();
         testi_.clear();
         illeggibili_ = 0;
@@ -137,9 +140,28 @@ public:
     }
     // Row i (the next after those read) was loaded from `testo`.
     void ricorda(int i, std::string_view testo, bool leggibile) {
-        testi_ += testo;
-        lette_.push_back(Voce{testi_.size(), firma((*this)[i]), leggibile});
-        if (!leggibile && illeggibili_++ == 0) prima_illeggibile_ = i;
+        aggiungi(i, testo, firma((*this)[i]), leggibile);
+    }
+    // Whether line i, read now as `testo`, is byte for byte the line the
+    // load before read there, and row i is still as that load left it: the
+    // row is then what its loader would make of the line again (a rewrite
+    // changes one line of ten thousand, and a save reads its registers back).
+    // When it is, the line is remembered as read into the row as it stands.
+    bool come_prima(int i, std::string_view testo) {
+        const auto k = static_cast<std::size_t>(i) - 1;
+        if (k >= prima_lette_.size() || rows_.empty() || i > capacita()) return false;
+        const Voce& v = prima_lette_[k];
+        const std::size_t da = k == 0 ? 0 : prima_lette_[k - 1].fine;
+        if (std::string_view(prima_testi_).substr(da, v.fine - da) != testo ||
+            firma(rows_[static_cast<std::size_t>(i)]) != v.firma)
+            return false;
+        aggiungi(i, testo, v.firma, v.leggibile);
+        return true;
+    }
+    // The load has ended: what the load before read goes.
+    void finisci_lettura() {
+        std::vector<Voce>().swap(prima_lette_);
+        std::string().swap(prima_testi_);
     }
     // The lines the last load read, rows 1 to that number.
     int righe_lette() const { return static_cast<int>(lette_.size()); }
@@ -180,8 +202,13 @@ private:
         std::uint64_t firma;
         bool leggibile;
     };
-    std::vector<Voce> lette_;
-    std::string testi_;
+    std::vector<Voce> lette_, prima_lette_;
+    std::string testi_, prima_testi_;
+    void aggiungi(int i, std::string_view testo, std::uint64_t f, bool leggibile) {
+        testi_ += testo;
+        lette_.push_back(Voce{testi_.size(), f, leggibile});
+        if (!leggibile && illeggibili_++ == 0) prima_illeggibile_ = i;
+    }
     int illeggibili_ = 0, prima_illeggibile_ = 0;
 };
 

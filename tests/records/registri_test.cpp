@@ -117,8 +117,14 @@ TEST_F(Registri, ARegisterIsReadAgainOnlyWhenItsFileOrItsTableChanged) {
     carica(1, "VIA MARE");
     app().s.vie[1][vie::nome] = "VIA MONTE";  // changed in memory, not saved
     carica(2, "VIA MARE");
-    b.scrivi(vie, {test::riga_via({{vie::codice, "0001"}, {vie::nome, "VIA LAGO"}})});
+    const auto bosco = test::riga_via({{vie::codice, "0002"}, {vie::nome, "VIA BOSCO"}});
+    b.scrivi(vie, {test::riga_via({{vie::codice, "0001"}, {vie::nome, "VIA LAGO"}}), bosco});
     carica(3, "VIA LAGO");
+    // A line read again as it was, whose row changed in memory, is made again.
+    app().s.vie[2][vie::nome] = "VIA MONTE";
+    b.scrivi(vie, {test::riga_via({{vie::codice, "0001"}, {vie::nome, "VIA FIUME"}}), bosco});
+    carica(4, "VIA FIUME");
+    EXPECT_EQ(app().s.vie[2][vie::nome], "VIA BOSCO");
     plat::set_file_call_hook({});
 }
 
