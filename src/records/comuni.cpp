@@ -6,6 +6,7 @@
 #include "platform/record_file.h"
 #include "platform/text.h"
 #include "records/caselle.h"
+#include "records/proprietari.h"
 
 namespace ga {
 
@@ -21,7 +22,9 @@ struct Bersaglio {
 };
 
 constexpr Bersaglio kBersagli[] = {
-    {"PROPRIETARI", &kPropCitta, &kPropCap, &kPropProvincia, &kPropComuni},
+    {"PROPRIETARI", &casella_del_campo(kCampiProprietari, proprietario::citta),
+     &casella_del_campo(kCampiProprietari, proprietario::cap),
+     &casella_del_campo(kCampiProprietari, proprietario::provincia), &kPropComuni},
     {"CLIENTI", &kNomiCitta, &kNomiCap, &kNomiProvincia, &kNomiComuni},
     {"PRENOTAZIONE", &kClienteCitta, &kClienteCap, &kClienteProvincia, &kClienteComuni},
     {"PERSONALIZZA", &kAgenziaCitta, &kAgenziaCap, nullptr, &kAgenziaComuni},

@@ -38,7 +38,8 @@ bool partita_iva(const std::string& testo) {
 
 }  // namespace
 
-PROPRIETARI::PROPRIETARI(App& app) : Forma(app, kName) {
+PROPRIETARI::PROPRIETARI(App& app)
+    : Forma(app, kName), record_(caselle_di_testo(*this, kCampiProprietari)) {
     design("PROPRIETARI", kLarghezza, px(420));
     metti(ICONAAGENZIA, 16, 8, 90, 66).design().stretch = true;
     metti(Label1, 120, 14, 440, 28).design().text = "INSERIMENTO / MODIFICA  PROPRIETARI";
