@@ -128,10 +128,7 @@ inline constexpr Famiglia kSchedaStati{"appartament", "situ", 28, 43};
 inline constexpr Casella kPropRecord{"PROPRIETARI", "Text8"};
 inline constexpr Casella kPropComuni{"PROPRIETARI", "List1"};
 
-// --- the clients register (insnomi): its town boxes ----------------------------------
-inline constexpr Casella kNomiCitta{"insnomi", "Text4"};
-inline constexpr Casella kNomiCap{"insnomi", "Text3"};
-inline constexpr Casella kNomiProvincia{"insnomi", "Text6"};
+// --- the clients register (insnomi); its record's boxes are in `kCampiClienti` ------
 inline constexpr Casella kNomiComuni{"insnomi", "List1"};
 
 // --- the bank coordinates (COORDBANCA) ------------------------------------------------
@@ -349,9 +346,6 @@ inline constexpr const Casella* kCaselleArchivi[] = {&kContaPrenotazioni.casella
                                                      &kSchedaRigheAperte,
                                                      &kPropRecord,
                                                      &kPropComuni,
-                                                     &kNomiCitta,
-                                                     &kNomiCap,
-                                                     &kNomiProvincia,
                                                      &kNomiComuni,
                                                      &kBancaRecord,
                                                      &kBancaCodiceProprietario,

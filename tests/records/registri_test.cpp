@@ -365,10 +365,10 @@ struct RegistroATabella {
     TabellaCampi campi;
     const Formato<Riga>& formato;
     std::string Stato::*percorso;
-    Casella record;  // the box of the record shown or saved
     void (*carica)(App&);
-    void (*vedi)(App&);
-    bool (*registra)(App&);
+    // Record k into the form's boxes; the form's boxes written as record k.
+    void (*vedi)(App&, long k);
+    bool (*registra)(App&, long k);
 };
 
 // Every field of a record set apart ("V0", "V1" ...; a field shown by options
@@ -393,8 +393,7 @@ void controlla_tabella(test::Banco& b, const RegistroATabella<Riga>& g) {
     g.formato.scrivi(riga, prima);
     b.scrivi(app.s.*g.percorso, {riga});
     app.run([&] { g.carica(app); });
-    app.imposta(g.record, "1");
-    app.run([&] { g.vedi(app); });
+    app.run([&] { g.vedi(app, 1); });
     for (const CampoInCasella& c : g.campi) {
         if (c.opzione())
             EXPECT_EQ(app.campo(c.casella).value(), prima[c.campo] == c.valore ? 1 : 0)
@@ -408,7 +407,7 @@ void controlla_tabella(test::Banco& b, const RegistroATabella<Riga>& g) {
             app.campo(c.casella).set_value(dopo[c.campo] == c.valore ? 1 : 0);
     }
     bool scritto = false;
-    app.run([&] { scritto = g.registra(app); });
+    app.run([&] { scritto = g.registra(app, 1); });
     EXPECT_TRUE(scritto);
     riga.clear();
     g.formato.scrivi(riga, dopo);
@@ -417,9 +416,21 @@ void controlla_tabella(test::Banco& b, const RegistroATabella<Riga>& g) {
 
 TEST_F(Registri, EachRegisterShowsAndWritesItsFieldsAsItsTableSays) {
     controlla_tabella(
-        b, RegistroATabella<RigaProprietario>{
-               kCampiProprietari, kFormatoProprietari, &Stato::percorso_proprietari, kPropRecord,
-               carica_proprietari, vedi_proprietario, registra_proprietari});
+        b, RegistroATabella<RigaProprietario>{kCampiProprietari, kFormatoProprietari,
+                                              &Stato::percorso_proprietari, carica_proprietari,
+                                              [](App& a, long k) {
+                                                  a.imposta(kPropRecord, std::to_string(k));
+                                                  vedi_proprietario(a);
+                                              },
+                                              [](App& a, long k) {
+                                                  a.imposta(kPropRecord, std::to_string(k));
+                                                  return registra_proprietari(a);
+                                              }});
+    controlla_tabella(b, RegistroATabella<RigaCliente>{
+                             kCampiClienti, kFormatoClienti, &Stato::percorso_clienti,
+                             carica_clienti, vedi_cliente, [](App& a, long k) {
+                                 return registra_cliente(a, k, cliente_dalle_caselle(a, k));
+                             }});
 }
 
 // A loader reads its file to the end, past the records its table was made
