@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 
 #include "platform/money.h"
 #include "platform/number.h"
@@ -49,21 +48,6 @@ std::string localita(const std::string& cap, const std::string& citta, const std
     return colonna(testo, std::max(larghezza - plat::length(prov), 1)) + prov;
 }
 
-// Columns of a register's line, two blanks apart.
-std::string in_colonne(std::initializer_list<std::pair<std::string, int>> parti) {
-    // Built in place: a list of a hundred thousand lines pays each
-    // allocation and copy as many times.
-    std::string riga;
-    for (const auto& [testo, larghezza] : parti) {
-        if (!riga.empty()) riga += "  ";
-        if (plat::length(testo) <= larghezza) plat::append_padded_right(riga, testo, larghezza);
-        else
-            riga += colonna(testo, larghezza);
-    }
-    riga.resize(riga.find_last_not_of(' ') + 1);  // npos + 1: all blank, none kept
-    return riga;
-}
-
 // A text in a column of its own, written on at the end of `out`.
 void aggiungi_colonna(std::string& out, std::string_view t, int larghezza) {
     if (plat::length(t) <= larghezza) {
@@ -81,12 +65,12 @@ template <class Riga>
 struct Colonna {
     std::string_view intestazione;
     int larghezza;
-    std::string (*testo)(const Riga& r, int larghezza);
+    std::string (*testo)(App& app, const Riga& r, int larghezza);
 };
 
 // A field's own text, trimmed.
 template <class Riga, std::size_t campo>
-std::string il_campo(const Riga& r, int) {
+std::string il_campo(App&, const Riga& r, int) {
     return plat::trim(r[campo]);
 }
 
@@ -100,7 +84,8 @@ constexpr int larghezza_di(const Colonna<Riga> (&colonne)[N]) {
 
 // The heading and a line per record, 1 to `n`, of table `t`.
 template <class Riga, std::size_t N>
-void metti_colonne(Elenco& e, const Colonna<Riga> (&colonne)[N], Tabella<Riga>& t, long n) {
+void metti_colonne(App& app, Elenco& e, const Colonna<Riga> (&colonne)[N], Tabella<Riga>& t,
+                   long n) {
     std::string riga;
     const auto chiudi = [&] {
         riga.resize(riga.find_last_not_of(' ') + 1);  // npos + 1: all blank, none kept
@@ -115,7 +100,7 @@ void metti_colonne(Elenco& e, const Colonna<Riga> (&colonne)[N], Tabella<Riga>& 
         riga.clear();
         for (std::size_t k = 0; k < N; ++k) {
             if (k) riga += "  ";
-            aggiungi_colonna(riga, colonne[k].testo(t[i], colonne[k].larghezza),
+            aggiungi_colonna(riga, colonne[k].testo(app, t[i], colonne[k].larghezza),
                              colonne[k].larghezza);
         }
         e.righe.push_back(chiudi());
@@ -123,7 +108,7 @@ void metti_colonne(Elenco& e, const Colonna<Riga> (&colonne)[N], Tabella<Riga>& 
 }
 
 template <class Riga, std::size_t cap, std::size_t citta, std::size_t provincia>
-std::string la_localita(const Riga& r, int larghezza) {
+std::string la_localita(App&, const Riga& r, int larghezza) {
     return localita(plat::trim(r[cap]), plat::trim(r[citta]), plat::trim(r[provincia]), larghezza);
 }
 
@@ -249,6 +234,38 @@ Elenco elenco_disponibilita(App& app, int mese) {
     return e;
 }
 
+namespace {
+
+using RA = RigaAppartamento;
+constexpr Colonna<RA> kColonneAppartamenti[] = {
+    {"CODICE", 6,
+     [](App&, const RA& a, int) { return plat::pad_code(plat::trim(a[appartamento::codice]), 4); }},
+    {"PROPRIETARIO", 24,
+     [](App& app, const RA& a, int) {
+         return nome_proprietario(app, a[appartamento::codice_proprietario]);
+     }},
+    {"VIA", 30,
+     [](App& app, const RA& a, int) {
+         return plat::trim(nome_via(app, a[appartamento::codice_via]));
+     }},
+    {"N.C.", 6, il_campo<RA, appartamento::civico>},
+    {"TIPO", 12,
+     [](App&, const RA& a, int) {
+         std::string tipo = plat::trim(a[appartamento::tipo]);
+         if (tipo == "MON") return std::string("MONOLOCALE");
+         if (tipo == "BIL") return std::string("BILOCALE");
+         if (tipo == "TRI") return std::string("TRILOCALE");
+         if (tipo == "QUA") return std::string("QUADRILOCALE");
+         return tipo;
+     }},
+    {"LETTI", 5, il_campo<RA, appartamento::posti_letto>},
+    {"GIARDINO", 8, il_campo<RA, appartamento::giardino>},
+    {"PIANO", 5, il_campo<RA, appartamento::piano>},
+    {"PERIODO", 7, il_campo<RA, appartamento::periodicita>}};
+static_assert(larghezza_di(kColonneAppartamenti) <= kLarghezzaElenco);
+
+}  // namespace
+
 Elenco elenco_appartamenti(App& app) {
     Stato& s = app.s;
     carica_appartamenti(app);
@@ -256,40 +273,11 @@ Elenco elenco_appartamenti(App& app) {
     carica_vie(app);
     Elenco e;
     e.titolo = "ELENCO DEGLI APPARTAMENTI";
-    e.intestazione = in_colonne({{"CODICE", 6},
-                                 {"PROPRIETARIO", 24},
-                                 {"VIA", 30},
-                                 {"N.C.", 6},
-                                 {"TIPO", 12},
-                                 {"LETTI", 5},
-                                 {"GIARDINO", 8},
-                                 {"PIANO", 5},
-                                 {"PERIODO", 7}});
     e.file_pdf = "elenco_appartamenti.pdf";
     e.documento = kElenco;
     e.vuoto = "NESSUN APPARTAMENTO DA STAMPARE.";
-    const long n = conteggio(app, kContaAppartamenti, s.appartamenti.capacita());
-    for (int i = 1; i <= n; ++i) {
-        const RigaAppartamento& a = s.appartamenti[i];
-        std::string tipo = plat::trim(a[appartamento::tipo]);
-        if (tipo == "MON") tipo = "MONOLOCALE";
-        else if (tipo == "BIL")
-            tipo = "BILOCALE";
-        else if (tipo == "TRI")
-            tipo = "TRILOCALE";
-        else if (tipo == "QUA")
-            tipo = "QUADRILOCALE";
-        e.righe.push_back(
-            in_colonne({{plat::pad_code(plat::trim(a[appartamento::codice]), 4), 6},
-                        {nome_proprietario(app, a[appartamento::codice_proprietario]), 24},
-                        {plat::trim(nome_via(app, a[appartamento::codice_via])), 30},
-                        {plat::trim(a[appartamento::civico]), 6},
-                        {tipo, 12},
-                        {plat::trim(a[appartamento::posti_letto]), 5},
-                        {plat::trim(a[appartamento::giardino]), 8},
-                        {plat::trim(a[appartamento::piano]), 5},
-                        {plat::trim(a[appartamento::periodicita]), 7}}));
-    }
+    metti_colonne(app, e, kColonneAppartamenti, s.appartamenti,
+                  conteggio(app, kContaAppartamenti, s.appartamenti.capacita()));
     return e;
 }
 
@@ -301,7 +289,7 @@ Elenco elenco_clienti(App& app) {
     e.file_pdf = "elenco_clienti.pdf";
     e.documento = kElenco;
     e.vuoto = "NESSUN CLIENTE DA STAMPARE.";
-    metti_colonne(e, kColonneClienti, s.clienti,
+    metti_colonne(app, e, kColonneClienti, s.clienti,
                   conteggio(app, kContaClienti, s.clienti.capacita()));
     return e;
 }
@@ -314,7 +302,7 @@ Elenco elenco_proprietari(App& app) {
     e.file_pdf = "elenco_proprietari.pdf";
     e.documento = kElenco;
     e.vuoto = "NESSUN PROPRIETARIO DA STAMPARE.";
-    metti_colonne(e, kColonneProprietari, s.proprietari,
+    metti_colonne(app, e, kColonneProprietari, s.proprietari,
                   conteggio(app, kContaProprietari, s.proprietari.capacita()));
     return e;
 }
