@@ -124,25 +124,11 @@ inline constexpr Famiglia kSchedaDate{"appartament", "DTPICKER", 1, 32};
 inline constexpr Famiglia kSchedaPrezzi{"appartament", "prez", 10, 25};
 inline constexpr Famiglia kSchedaStati{"appartament", "situ", 28, 43};
 
-// --- the owner card (PROPRIETARI) --------------------------------------------------
+// --- the owner card (PROPRIETARI); its record's boxes are in `kCampiProprietari` ---
 inline constexpr Casella kPropRecord{"PROPRIETARI", "Text8"};
-inline constexpr Casella kPropNome{"PROPRIETARI", "Text2"};
-inline constexpr Casella kPropVia{"PROPRIETARI", "Text3"};
-inline constexpr Casella kPropCitta{"PROPRIETARI", "Text4"};
-inline constexpr Casella kPropProvincia{"PROPRIETARI", "Text10"};
-inline constexpr Casella kPropCap{"PROPRIETARI", "Text9"};
-inline constexpr Casella kPropTelefono{"PROPRIETARI", "Text6"};
-inline constexpr Casella kPropCodice{"PROPRIETARI", "Text7"};
-inline constexpr Casella kPropCodiceFiscale{"PROPRIETARI", "Text5"};
-inline constexpr Casella kPropEmail{"PROPRIETARI", "Text11"};
-inline constexpr Casella kPropProvvigione{"PROPRIETARI", "Option1"};
-inline constexpr Casella kPropContratto{"PROPRIETARI", "Option2"};
 inline constexpr Casella kPropComuni{"PROPRIETARI", "List1"};
 
-// --- the clients register (insnomi): its town boxes ----------------------------------
-inline constexpr Casella kNomiCitta{"insnomi", "Text4"};
-inline constexpr Casella kNomiCap{"insnomi", "Text3"};
-inline constexpr Casella kNomiProvincia{"insnomi", "Text6"};
+// --- the clients register (insnomi); its record's boxes are in `kCampiClienti` ------
 inline constexpr Casella kNomiComuni{"insnomi", "List1"};
 
 // --- the bank coordinates (COORDBANCA) ------------------------------------------------
@@ -359,21 +345,7 @@ inline constexpr const Casella* kCaselleArchivi[] = {&kContaPrenotazioni.casella
                                                      &kSchedaPeriodiScritti,
                                                      &kSchedaRigheAperte,
                                                      &kPropRecord,
-                                                     &kPropNome,
-                                                     &kPropVia,
-                                                     &kPropCitta,
-                                                     &kPropProvincia,
-                                                     &kPropCap,
-                                                     &kPropTelefono,
-                                                     &kPropCodice,
-                                                     &kPropCodiceFiscale,
-                                                     &kPropEmail,
-                                                     &kPropProvvigione,
-                                                     &kPropContratto,
                                                      &kPropComuni,
-                                                     &kNomiCitta,
-                                                     &kNomiCap,
-                                                     &kNomiProvincia,
                                                      &kNomiComuni,
                                                      &kBancaRecord,
                                                      &kBancaCodiceProprietario,

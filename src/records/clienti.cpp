@@ -40,6 +40,16 @@ RigaCliente cliente_in_archivio(App& app, long k) {
     return k >= 1 && k <= t.capacita() ? t[static_cast<int>(k)] : RigaCliente{};
 }
 
+void vedi_cliente(App& app, long k) {
+    mostra_campi(app, kCampiClienti, cliente_in_archivio(app, k));
+}
+
+RigaCliente cliente_dalle_caselle(App& app, long k) {
+    RigaCliente r = cliente_in_archivio(app, k);
+    leggi_campi(app, kCampiClienti, r);
+    return r;
+}
+
 bool registra_cliente(App& app, long k, const RigaCliente& r) {
     Stato& s = app.s;
     const long n = app.conta(kContaClienti);

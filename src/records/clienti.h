@@ -15,6 +15,7 @@
 #include "records/app.h"
 #include "records/archivio.h"
 #include "records/caricamento.h"
+#include "records/tabella_campi.h"
 
 namespace ga {
 
@@ -23,12 +24,26 @@ namespace ga {
 inline constexpr const Formato<RigaCliente>& kFormatoClienti =
     kFormatoCampi<cliente::kCampi, cliente::nome>;
 
+// The client's fields and the boxes of the clients form that show them:
+// the form shows, reads, locks, colours and clears its record through this
+// table alone.
+inline constexpr CampoInCasella kCampiClienti[] = {
+    {cliente::codice, {"insnomi", "Text10"}},   {cliente::nome, {"insnomi", "Text1"}},
+    {cliente::via, {"insnomi", "Text2"}},       {cliente::cap, {"insnomi", "Text3"}},
+    {cliente::citta, {"insnomi", "Text4"}},     {cliente::telefono, {"insnomi", "Text5"}},
+    {cliente::provincia, {"insnomi", "Text6"}}, {cliente::codice_fiscale, {"insnomi", "Text7"}},
+    {cliente::email, {"insnomi", "Text11"}}};
+
 void carica_clienti(App& app);
 // The same in two steps, to be read beside other registers.
 Caricamento caricamento_clienti(App& app);
 // Client `k` as stored; empty past the table. A form starts the record it
 // writes from here, so that a field it does not show stays as it is.
 RigaCliente cliente_in_archivio(App& app, long k);
+// Client `k` into the clients form's boxes; and the stored client `k` with
+// those boxes over it, the record the form writes.
+void vedi_cliente(App& app, long k);
+RigaCliente cliente_dalle_caselle(App& app, long k);
 // Writes `r` as client record `k` and ticks the booking page's mark of a
 // client written (`kClienteScritto`).
 bool registra_cliente(App& app, long k, const RigaCliente& r);

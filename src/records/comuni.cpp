@@ -6,6 +6,8 @@
 #include "platform/record_file.h"
 #include "platform/text.h"
 #include "records/caselle.h"
+#include "records/clienti.h"
+#include "records/proprietari.h"
 
 namespace ga {
 
@@ -21,8 +23,12 @@ struct Bersaglio {
 };
 
 constexpr Bersaglio kBersagli[] = {
-    {"PROPRIETARI", &kPropCitta, &kPropCap, &kPropProvincia, &kPropComuni},
-    {"CLIENTI", &kNomiCitta, &kNomiCap, &kNomiProvincia, &kNomiComuni},
+    {"PROPRIETARI", &casella_del_campo(kCampiProprietari, proprietario::citta),
+     &casella_del_campo(kCampiProprietari, proprietario::cap),
+     &casella_del_campo(kCampiProprietari, proprietario::provincia), &kPropComuni},
+    {"CLIENTI", &casella_del_campo(kCampiClienti, cliente::citta),
+     &casella_del_campo(kCampiClienti, cliente::cap),
+     &casella_del_campo(kCampiClienti, cliente::provincia), &kNomiComuni},
     {"PRENOTAZIONE", &kClienteCitta, &kClienteCap, &kClienteProvincia, &kClienteComuni},
     {"PERSONALIZZA", &kAgenziaCitta, &kAgenziaCap, nullptr, &kAgenziaComuni},
 };

@@ -46,50 +46,25 @@ void carica_proprietari(App& app) {
 }
 
 void vedi_proprietario(App& app) {
-    using namespace proprietario;
     Stato& s = app.s;
     const long k = app.conta(kPropRecord);
     // Position 0 of the browse bar is the empty record.
     const RigaProprietario vuoto{};
     const RigaProprietario& p =
         k >= 1 && k <= s.proprietari.capacita() ? s.proprietari[static_cast<int>(k)] : vuoto;
-    app.campo(kPropProvvigione).set_value(0);
-    app.campo(kPropContratto).set_value(0);
-    app.imposta(kPropNome, p[nome]);
-    app.imposta(kPropVia, p[via]);
-    app.imposta(kPropCitta, p[citta]);
-    app.imposta(kPropProvincia, p[provincia]);
-    app.imposta(kPropCap, p[cap]);
-    app.imposta(kPropTelefono, p[telefono]);
-    app.imposta(kPropCodiceFiscale, p[codice_fiscale]);
-    app.imposta(kPropCodice, p[codice]);
-    app.imposta(kPropEmail, p[email]);
-    if (p[rapporto] == "PROVV") app.campo(kPropProvvigione).set_value(1);
-    if (p[rapporto] == "CONTR") app.campo(kPropContratto).set_value(1);
+    mostra_campi(app, kCampiProprietari, p);
 }
 
 bool registra_proprietari(App& app) {
-    using namespace proprietario;
     Stato& s = app.s;
     const long n = app.conta(kContaProprietari);
     const long k = app.conta(kPropRecord);
-    auto box = [&](const Casella& c) { return app.testo(c); };
     if (!indice_ammesso(app, k, s.proprietari)) return false;
     RigaProprietario& riga = s.proprietari[static_cast<int>(k)];
     // The stored record with the form's boxes over it: with neither option
     // ticked the stored relation stays as it was.
     RigaProprietario r = riga;
-    r[nome] = box(kPropNome);
-    r[via] = box(kPropVia);
-    r[citta] = box(kPropCitta);
-    r[provincia] = box(kPropProvincia);
-    r[cap] = box(kPropCap);
-    r[telefono] = box(kPropTelefono);
-    r[codice] = box(kPropCodice);
-    r[codice_fiscale] = box(kPropCodiceFiscale);
-    r[email] = box(kPropEmail);
-    if (app.campo(kPropProvvigione).value()) r[rapporto] = "PROVV";
-    if (app.campo(kPropContratto).value()) r[rapporto] = "CONTR";
+    leggi_campi(app, kCampiProprietari, r);
     if (!senza_separatore(app, std::vector<std::string>(r.begin(), r.end()), kSeparatore))
         return false;
     riga = r;

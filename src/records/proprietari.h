@@ -10,6 +10,7 @@
 
 #include "records/app.h"
 #include "records/archivio.h"
+#include "records/tabella_campi.h"
 
 namespace ga {
 
@@ -17,6 +18,23 @@ namespace ga {
 // out when its record is written.
 inline constexpr const Formato<RigaProprietario>& kFormatoProprietari =
     kFormatoCampi<proprietario::kCampi, proprietario::nome>;
+
+// The owner's fields and the boxes of the owners form that show them: the
+// viewer, the writer and the form's record boxes are made from this table.
+// The relation is shown by two options; with neither ticked it stays.
+inline constexpr CampoInCasella kCampiProprietari[] = {
+    {proprietario::nome, {"PROPRIETARI", "Text2"}},
+    {proprietario::via, {"PROPRIETARI", "Text3"}},
+    {proprietario::citta, {"PROPRIETARI", "Text4"}},
+    {proprietario::provincia, {"PROPRIETARI", "Text10"}},
+    {proprietario::cap, {"PROPRIETARI", "Text9"}},
+    {proprietario::telefono, {"PROPRIETARI", "Text6"}},
+    {proprietario::codice, {"PROPRIETARI", "Text7"}},
+    {proprietario::codice_fiscale, {"PROPRIETARI", "Text5"}},
+    {proprietario::rapporto, {"PROPRIETARI", "Option1"}, "PROVV"},
+    {proprietario::rapporto, {"PROPRIETARI", "Option2"}, "CONTR"},
+    {proprietario::email, {"PROPRIETARI", "Text11"}},
+};
 
 // Also the data-folder check: an unusable data folder ends the program
 // after "AVVISO ERRORE".

@@ -38,8 +38,8 @@ bool partita_iva(const std::string& testo) {
 
 }  // namespace
 
-PROPRIETARI::PROPRIETARI(App& app) : Forma(app, kName) {
-    design("PROPRIETARI", kLarghezza, px(420));
+PROPRIETARI::PROPRIETARI(App& app)
+    : Forma(app, kName), record_(caselle_di_testo(*this, kCampiProprietari)) {
     metti(ICONAAGENZIA, 16, 8, 90, 66).design().stretch = true;
     metti(Label1, 120, 14, 440, 28).design().text = "INSERIMENTO / MODIFICA  PROPRIETARI";
     Label1.design().font_size = 13;
@@ -57,10 +57,16 @@ PROPRIETARI::PROPRIETARI(App& app) : Forma(app, kName) {
     const Riga righe[] = {{"NOMINATIVO", &Text2, 330},   {"VIA", &Text3, 330},
                           {"CITTA'", &Text4, 220},       {"PROVINCIA", &Text10, 44},
                           {"CODICE FISC.", &Text5, 180}, {"E-MAIL", &Text11, 330}};
-    for (int i = 0; i < 6; ++i) {
-        etichetta(righe[i].etichetta, 16, 94 + i * 32, 104);
-        metti(*righe[i].box, 124, 88 + i * 32, righe[i].larghezza, 25);
+    int y = 88;
+    for (const Riga& r : righe) {
+        etichetta(r.etichetta, 16, y + 6, 104);
+        metti(*r.box, 124, y, r.larghezza, 25);
+        y += 32;
     }
+    // What lies under the rows moves down with them: a row added above
+    // makes the form taller.
+    const int sotto = y + 4;
+    design("PROPRIETARI", kLarghezza, px(sotto + 136));
     etichetta("CAP", 356, 158, 32);
     metti(Text9, 390, 152, 64, 25);
     etichetta("TELEFONO", 184, 190, 70);
@@ -77,15 +83,15 @@ PROPRIETARI::PROPRIETARI(App& app) : Forma(app, kName) {
     List1.design().command_list = true;
     List1.design().fixed_pitch = true;
 
-    metti(Frame1, 16, 284, 438, 54).design().text = "RAPPORTO AGENZIA / PROPRIETARIO";
+    metti(Frame1, 16, sotto, 438, 54).design().text = "RAPPORTO AGENZIA / PROPRIETARIO";
     metti(Option1, 16, 22, 180, 24, &Frame1).design().text = "PROVVIGGIONE";
     metti(Option2, 220, 22, 180, 24, &Frame1).design().text = "CONTRATTO";
 
-    metti(HScroll1, 124, 352, 262, 20).design().visible = false;
+    metti(HScroll1, 124, sotto + 68, 262, 20).design().visible = false;
     HScroll1.design().min = 0;
     HScroll1.design().max = 0;
     HScroll1.design().spoken = "SCORRI I PROPRIETARI";
-    metti(Text8, 394, 350, 60, 25).design().visible = false;
+    metti(Text8, 394, sotto + 66, 60, 25).design().visible = false;
     Text8.design().spoken = "PROPRIETARIO N.";
     Text8.design().alignment = 1;
     metti(Check2, 0, 0, 20, 20).design().visible = false;  // a flag, never shown

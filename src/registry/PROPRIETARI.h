@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "records/app.h"
 #include "registry/nominativi.h"
@@ -60,11 +61,10 @@ public:
         iconbanc{*this, "iconbanc"}, insappa{*this, "insappa"}, USCITA{*this, "USCITA"};
 
 private:
-    // The boxes that make an owner's record, in the order of its fields:
-    // every action that locks, colours, clears or reads the record goes
-    // through this one list, so a box added here is handled everywhere.
-    plat::TextBox* const record_[9] = {&Text2, &Text3, &Text4, &Text10, &Text9,
-                                       &Text6, &Text7, &Text5, &Text11};
+    // The text boxes that make an owner's record, in the order of its
+    // fields, as the owners' table (`kCampiProprietari`) names them: every
+    // action that locks, colours or clears the record goes through them.
+    const std::vector<plat::TextBox*> record_;
     void imposta_caselle(bool bloccate, long sfondo, bool svuota);
     // The record's boxes and its relation emptied (the record number with
     // them), but for the boxes named in `tranne`.

@@ -26,7 +26,7 @@ constexpr long kColoreNormale = 0x80000014;
 
 }  // namespace
 
-insnomi::insnomi(App& app) : Forma(app, kName) {
+insnomi::insnomi(App& app) : Forma(app, kName), record_(caselle_di_testo(*this, kCampiClienti)) {
     design("INSERIM/MODIF CLIENTI", kLarghezza, px(440));
     metti(ICONAAGENZIA, 16, 8, 100, 70).design().stretch = true;
     metti(Label1, 130, 20, 362, 26).design().text = "INSERIMENTO / MODIFICA CLIENTI";
@@ -86,7 +86,7 @@ insnomi::insnomi(App& app) : Forma(app, kName) {
         etichetta(bottoni[i].parola, x, 396, 72).design().alignment = 2;
     }
 
-    for (const Casella& c : record_) c.box->design().locked = true;
+    for (plat::TextBox* t : record_) t->design().locked = true;
     Text8.design().locked = true;
     Text9.design().locked = true;
     SALVACLI.design().confirms = true;
@@ -141,30 +141,25 @@ void insnomi::fine_inserimento() {
 }
 
 void insnomi::blocca(bool bloccati, long colore) {
-    for (const Casella& c : record_) {
+    for (plat::TextBox* t : record_) {
         // The code is the program's, never typed.
-        if (c.campo == cliente::codice) continue;
-        c.box->set_locked(bloccati);
-        c.box->set_back_color(colore);
+        if (t == &Text10) continue;
+        t->set_locked(bloccati);
+        t->set_back_color(colore);
     }
 }
 
 void insnomi::svuota() {
-    for (const Casella& c : record_) c.box->set_text("");
+    for (plat::TextBox* t : record_) t->set_text("");
     List1.set_visible(false);
 }
 
 void insnomi::mostra(int k) {
-    const RigaCliente& cliente = s.clienti[k];
-    for (const Casella& c : record_) c.box->set_text(cliente[c.campo]);
+    vedi_cliente(app, k);
     List1.set_visible(false);
 }
 
-RigaCliente insnomi::cliente_scritto(long k) {
-    RigaCliente cliente = cliente_in_archivio(app, k);
-    for (const Casella& c : record_) cliente[c.campo] = c.box->text();
-    return cliente;
-}
+RigaCliente insnomi::cliente_scritto(long k) { return cliente_dalle_caselle(app, k); }
 
 // --- load and activation ------------------------------------------------------------
 

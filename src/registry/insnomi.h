@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "records/app.h"
 #include "records/clienti_campi.h"
@@ -52,19 +53,10 @@ public:
     plat::ListBox List1{*this, "List1"};
 
 private:
-    // The boxes that make a client's record, each with its field: every
-    // action that fills, clears, reads, locks or colours the record goes
-    // through this one list, so a box added here is handled everywhere.
-    struct Casella {
-        plat::TextBox* box;
-        cliente::Campo campo;
-    };
-    const Casella record_[cliente::kCampi] = {
-        {&Text10, cliente::codice},   {&Text1, cliente::nome},
-        {&Text2, cliente::via},       {&Text3, cliente::cap},
-        {&Text4, cliente::citta},     {&Text5, cliente::telefono},
-        {&Text6, cliente::provincia}, {&Text7, cliente::codice_fiscale},
-        {&Text11, cliente::email}};
+    // The text boxes that make a client's record, as the clients' table
+    // (`kCampiClienti`) names them: every action that clears, locks or
+    // colours the record goes through them.
+    const std::vector<plat::TextBox*> record_;
     // The town candidates, when the lookup shows them, take the keys.
     void mostra_comuni();
     // Locks or unlocks the boxes the user edits (all but the code), in the

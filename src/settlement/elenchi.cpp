@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <initializer_list>
 
 #include "platform/money.h"
 #include "platform/number.h"
@@ -49,20 +48,91 @@ std::string localita(const std::string& cap, const std::string& citta, const std
     return colonna(testo, std::max(larghezza - plat::length(prov), 1)) + prov;
 }
 
-// Columns of a register's line, two blanks apart.
-std::string in_colonne(std::initializer_list<std::pair<std::string, int>> parti) {
-    // Built in place: a list of a hundred thousand lines pays each
-    // allocation and copy as many times.
-    std::string riga;
-    for (const auto& [testo, larghezza] : parti) {
-        if (!riga.empty()) riga += "  ";
-        if (plat::length(testo) <= larghezza) plat::append_padded_right(riga, testo, larghezza);
-        else
-            riga += colonna(testo, larghezza);
+// A text in a column of its own, written on at the end of `out`.
+void aggiungi_colonna(std::string& out, std::string_view t, int larghezza) {
+    if (plat::length(t) <= larghezza) {
+        plat::append_padded_right(out, t, larghezza);
+        return;
     }
-    riga.resize(riga.find_last_not_of(' ') + 1);  // npos + 1: all blank, none kept
-    return riga;
+    out += plat::left(t, larghezza - 1);
+    out += "…";
 }
+
+// A column of a register's printed list: its heading, its width and its
+// text for a record (given the width, for a text that cuts itself to fit).
+// The heading and every row are made from one list of these.
+template <class Riga>
+struct Colonna {
+    std::string_view intestazione;
+    int larghezza;
+    std::string (*testo)(App& app, const Riga& r, int larghezza);
+};
+
+// A field's own text, trimmed.
+template <class Riga, std::size_t campo>
+std::string il_campo(App&, const Riga& r, int) {
+    return plat::trim(r[campo]);
+}
+
+// The characters a line of these columns takes, two blanks apart.
+template <class Riga, std::size_t N>
+constexpr int larghezza_di(const Colonna<Riga> (&colonne)[N]) {
+    int l = 2 * (static_cast<int>(N) - 1);
+    for (const Colonna<Riga>& c : colonne) l += c.larghezza;
+    return l;
+}
+
+// The heading and a line per record, 1 to `n`, of table `t`.
+template <class Riga, std::size_t N>
+void metti_colonne(App& app, Elenco& e, const Colonna<Riga> (&colonne)[N], Tabella<Riga>& t,
+                   long n) {
+    std::string riga;
+    const auto chiudi = [&] {
+        riga.resize(riga.find_last_not_of(' ') + 1);  // npos + 1: all blank, none kept
+        return std::move(riga);
+    };
+    for (const Colonna<Riga>& c : colonne) {
+        if (!riga.empty()) riga += "  ";
+        aggiungi_colonna(riga, c.intestazione, c.larghezza);
+    }
+    e.intestazione = chiudi();
+    for (int i = 1; i <= n; ++i) {
+        riga.clear();
+        for (std::size_t k = 0; k < N; ++k) {
+            if (k) riga += "  ";
+            aggiungi_colonna(riga, colonne[k].testo(app, t[i], colonne[k].larghezza),
+                             colonne[k].larghezza);
+        }
+        e.righe.push_back(chiudi());
+    }
+}
+
+template <class Riga, std::size_t cap, std::size_t citta, std::size_t provincia>
+std::string la_localita(App&, const Riga& r, int larghezza) {
+    return localita(plat::trim(r[cap]), plat::trim(r[citta]), plat::trim(r[provincia]), larghezza);
+}
+
+using RP = RigaProprietario;
+constexpr Colonna<RP> kColonneProprietari[] = {
+    {"CODICE", 6, il_campo<RP, proprietario::codice>},
+    {"NOMINATIVO", 30, il_campo<RP, proprietario::nome>},
+    {"VIA", 30, il_campo<RP, proprietario::via>},
+    {"CITTA'", 34,
+     la_localita<RP, proprietario::cap, proprietario::citta, proprietario::provincia>},
+    {"TELEFONO", 14, il_campo<RP, proprietario::telefono>},
+    {"C.F. / P. IVA", 16, il_campo<RP, proprietario::codice_fiscale>},
+    {"RAPPORTO", 8, il_campo<RP, proprietario::rapporto>}};
+static_assert(larghezza_di(kColonneProprietari) <= kLarghezzaElenco);
+
+using RC = RigaCliente;
+constexpr Colonna<RC> kColonneClienti[] = {
+    {"CODICE", 6, il_campo<RC, cliente::codice>},
+    {"NOMINATIVO", 30, il_campo<RC, cliente::nome>},
+    {"VIA", 30, il_campo<RC, cliente::via>},
+    {"CITTA'", 34, la_localita<RC, cliente::cap, cliente::citta, cliente::provincia>},
+    {"TELEFONO", 14, il_campo<RC, cliente::telefono>},
+    {"CODICE FISCALE", 16, il_campo<RC, cliente::codice_fiscale>}};
+static_assert(larghezza_di(kColonneClienti) <= kLarghezzaElenco);
 
 // The name of street record `codice` (read as a number); "" when none.
 std::string nome_via(App& app, const std::string& codice) {
@@ -101,16 +171,6 @@ std::vector<int> periodi_del_mese(Stato& s, std::vector<int> periodi, int mese) 
     std::stable_sort(periodi.begin(), periodi.end(),
                      [&](int a, int b) { return *inizio(a) < *inizio(b); });
     return periodi;
-}
-
-// The same written on at the end of `out`.
-void aggiungi_colonna(std::string& out, std::string_view t, int larghezza) {
-    if (plat::length(t) <= larghezza) {
-        plat::append_padded_right(out, t, larghezza);
-        return;
-    }
-    out += plat::left(t, larghezza - 1);
-    out += "…";
 }
 
 std::string riga_disponibile(std::string_view numero, std::string_view codice,
@@ -174,6 +234,38 @@ Elenco elenco_disponibilita(App& app, int mese) {
     return e;
 }
 
+namespace {
+
+using RA = RigaAppartamento;
+constexpr Colonna<RA> kColonneAppartamenti[] = {
+    {"CODICE", 6,
+     [](App&, const RA& a, int) { return plat::pad_code(plat::trim(a[appartamento::codice]), 4); }},
+    {"PROPRIETARIO", 24,
+     [](App& app, const RA& a, int) {
+         return nome_proprietario(app, a[appartamento::codice_proprietario]);
+     }},
+    {"VIA", 30,
+     [](App& app, const RA& a, int) {
+         return plat::trim(nome_via(app, a[appartamento::codice_via]));
+     }},
+    {"N.C.", 6, il_campo<RA, appartamento::civico>},
+    {"TIPO", 12,
+     [](App&, const RA& a, int) {
+         std::string tipo = plat::trim(a[appartamento::tipo]);
+         if (tipo == "MON") return std::string("MONOLOCALE");
+         if (tipo == "BIL") return std::string("BILOCALE");
+         if (tipo == "TRI") return std::string("TRILOCALE");
+         if (tipo == "QUA") return std::string("QUADRILOCALE");
+         return tipo;
+     }},
+    {"LETTI", 5, il_campo<RA, appartamento::posti_letto>},
+    {"GIARDINO", 8, il_campo<RA, appartamento::giardino>},
+    {"PIANO", 5, il_campo<RA, appartamento::piano>},
+    {"PERIODO", 7, il_campo<RA, appartamento::periodicita>}};
+static_assert(larghezza_di(kColonneAppartamenti) <= kLarghezzaElenco);
+
+}  // namespace
+
 Elenco elenco_appartamenti(App& app) {
     Stato& s = app.s;
     carica_appartamenti(app);
@@ -181,40 +273,11 @@ Elenco elenco_appartamenti(App& app) {
     carica_vie(app);
     Elenco e;
     e.titolo = "ELENCO DEGLI APPARTAMENTI";
-    e.intestazione = in_colonne({{"CODICE", 6},
-                                 {"PROPRIETARIO", 24},
-                                 {"VIA", 30},
-                                 {"N.C.", 6},
-                                 {"TIPO", 12},
-                                 {"LETTI", 5},
-                                 {"GIARDINO", 8},
-                                 {"PIANO", 5},
-                                 {"PERIODO", 7}});
     e.file_pdf = "elenco_appartamenti.pdf";
     e.documento = kElenco;
     e.vuoto = "NESSUN APPARTAMENTO DA STAMPARE.";
-    const long n = conteggio(app, kContaAppartamenti, s.appartamenti.capacita());
-    for (int i = 1; i <= n; ++i) {
-        const RigaAppartamento& a = s.appartamenti[i];
-        std::string tipo = plat::trim(a[appartamento::tipo]);
-        if (tipo == "MON") tipo = "MONOLOCALE";
-        else if (tipo == "BIL")
-            tipo = "BILOCALE";
-        else if (tipo == "TRI")
-            tipo = "TRILOCALE";
-        else if (tipo == "QUA")
-            tipo = "QUADRILOCALE";
-        e.righe.push_back(
-            in_colonne({{plat::pad_code(plat::trim(a[appartamento::codice]), 4), 6},
-                        {nome_proprietario(app, a[appartamento::codice_proprietario]), 24},
-                        {plat::trim(nome_via(app, a[appartamento::codice_via])), 30},
-                        {plat::trim(a[appartamento::civico]), 6},
-                        {tipo, 12},
-                        {plat::trim(a[appartamento::posti_letto]), 5},
-                        {plat::trim(a[appartamento::giardino]), 8},
-                        {plat::trim(a[appartamento::piano]), 5},
-                        {plat::trim(a[appartamento::periodicita]), 7}}));
-    }
+    metti_colonne(app, e, kColonneAppartamenti, s.appartamenti,
+                  conteggio(app, kContaAppartamenti, s.appartamenti.capacita()));
     return e;
 }
 
@@ -223,28 +286,11 @@ Elenco elenco_clienti(App& app) {
     carica_clienti(app);
     Elenco e;
     e.titolo = "ELENCO DEI CLIENTI";
-    e.intestazione = in_colonne({{"CODICE", 6},
-                                 {"NOMINATIVO", 30},
-                                 {"VIA", 30},
-                                 {"CITTA'", 34},
-                                 {"TELEFONO", 14},
-                                 {"CODICE FISCALE", 16}});
     e.file_pdf = "elenco_clienti.pdf";
     e.documento = kElenco;
     e.vuoto = "NESSUN CLIENTE DA STAMPARE.";
-    const long n = conteggio(app, kContaClienti, s.clienti.capacita());
-    for (int i = 1; i <= n; ++i) {
-        const RigaCliente& c = s.clienti[i];
-        e.righe.push_back(
-            in_colonne({{plat::trim(c[cliente::codice]), 6},
-                        {plat::trim(c[cliente::nome]), 30},
-                        {plat::trim(c[cliente::via]), 30},
-                        {localita(plat::trim(c[cliente::cap]), plat::trim(c[cliente::citta]),
-                                  plat::trim(c[cliente::provincia]), 34),
-                         34},
-                        {plat::trim(c[cliente::telefono]), 14},
-                        {plat::trim(c[cliente::codice_fiscale]), 16}}));
-    }
+    metti_colonne(app, e, kColonneClienti, s.clienti,
+                  conteggio(app, kContaClienti, s.clienti.capacita()));
     return e;
 }
 
@@ -253,30 +299,11 @@ Elenco elenco_proprietari(App& app) {
     carica_proprietari(app);
     Elenco e;
     e.titolo = "ELENCO DEI PROPRIETARI";
-    e.intestazione = in_colonne({{"CODICE", 6},
-                                 {"NOMINATIVO", 30},
-                                 {"VIA", 30},
-                                 {"CITTA'", 34},
-                                 {"TELEFONO", 14},
-                                 {"C.F. / P. IVA", 16},
-                                 {"RAPPORTO", 8}});
     e.file_pdf = "elenco_proprietari.pdf";
     e.documento = kElenco;
     e.vuoto = "NESSUN PROPRIETARIO DA STAMPARE.";
-    const long n = conteggio(app, kContaProprietari, s.proprietari.capacita());
-    for (int i = 1; i <= n; ++i) {
-        const RigaProprietario& p = s.proprietari[i];
-        e.righe.push_back(in_colonne(
-            {{plat::trim(p[proprietario::codice]), 6},
-             {plat::trim(p[proprietario::nome]), 30},
-             {plat::trim(p[proprietario::via]), 30},
-             {localita(plat::trim(p[proprietario::cap]), plat::trim(p[proprietario::citta]),
-                       plat::trim(p[proprietario::provincia]), 34),
-              34},
-             {plat::trim(p[proprietario::telefono]), 14},
-             {plat::trim(p[proprietario::codice_fiscale]), 16},
-             {plat::trim(p[proprietario::rapporto]), 8}}));
-    }
+    metti_colonne(app, e, kColonneProprietari, s.proprietari,
+                  conteggio(app, kContaProprietari, s.proprietari.capacita()));
     return e;
 }
 

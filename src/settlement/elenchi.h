@@ -15,6 +15,9 @@ namespace ga {
 
 // Lines on one page of the list template (its rows 4 to 43).
 inline constexpr int kRigheElencoPerPagina = 40;
+// The characters a line of a list may take: the template prints as many
+// at full size, and the registers' column lists are checked against it.
+inline constexpr int kLarghezzaElenco = 150;
 
 struct Elenco {
     std::string titolo;

@@ -17,6 +17,7 @@
 
 #include "gui/stampa.h"
 #include "qt_app.h"
+#include "settlement/elenchi.h"
 #include "support/disco_pieno.h"
 
 namespace {
@@ -104,11 +105,12 @@ TEST(ModelloStampa, TheShippedListTemplateHoldsAFullPageOfLinesAtFullSize) {
     EXPECT_EQ(t->column_mm.size(), 1u);
     EXPECT_EQ(t->rows, 44);
     EXPECT_GT(t->page_width_mm, t->page_height_mm) << "landscape";
-    // Title, agency, headings, 40 lines of the widest list and the page
+    // Title, agency, headings, 40 lines as wide as a list may print and the page
     // number: nothing wraps and nothing shrinks.
     plat::PrintJob job;
     job.sheet = "Foglio1";
-    for (int r = 1; r <= 44; ++r) job.cells.push_back({r, 1, std::string(150, 'W')});
+    for (int r = 1; r <= 44; ++r)
+        job.cells.push_back({r, 1, std::string(ga::kLarghezzaElenco, 'W')});
     EXPECT_EQ(gui::check_job(*t, job), "");
     QImage img(1169, 827, QImage::Format_RGB32);
     img.setDotsPerMeterX(3937);

@@ -364,6 +364,81 @@ TEST_F(RegistroProprietari, OwnersFileLongerThanTheTableLoadsEveryOwnerWithoutAW
     EXPECT_FALSE(app().ended());
 }
 
+// --- the registers kept in one table of their fields ------------------------------
+
+template <class Riga>
+struct RegistroATabella {
+    TabellaCampi campi;
+    const Formato<Riga>& formato;
+    std::string Stato::*percorso;
+    void (*carica)(App&);
+    // Record k into the form's boxes; the form's boxes written as record k.
+    void (*vedi)(App&, long k);
+    bool (*registra)(App&, long k);
+};
+
+// Every field of a record set apart ("V0", "V1" ...; a field shown by options
+// holds the first option's value): the viewer puts each in the box the table
+// gives it, and the writer puts each box back at its field's place.
+template <class Riga>
+void controlla_tabella(test::Banco& b, const RegistroATabella<Riga>& g) {
+    App& app = b.app();
+    Riga prima{}, dopo{};
+    for (std::size_t i = 0; i < prima.size(); ++i) prima[i] = dopo[i] = "V" + std::to_string(i);
+    std::vector<bool> opzione_vista(prima.size());
+    for (const CampoInCasella& c : g.campi) {
+        if (!c.opzione()) {
+            dopo[c.campo] = "W" + std::to_string(c.campo);
+            continue;
+        }
+        if (!opzione_vista[c.campo]) prima[c.campo] = std::string(c.valore);
+        opzione_vista[c.campo] = true;
+        dopo[c.campo] = std::string(c.valore);  // the last option, ticked
+    }
+    std::string riga;
+    g.formato.scrivi(riga, prima);
+    b.scrivi(app.s.*g.percorso, {riga});
+    app.run([&] { g.carica(app); });
+    app.run([&] { g.vedi(app, 1); });
+    for (const CampoInCasella& c : g.campi) {
+        if (c.opzione())
+            EXPECT_EQ(app.campo(c.casella).value(), prima[c.campo] == c.valore ? 1 : 0)
+                << c.casella.controllo;
+        else
+            EXPECT_EQ(app.testo(c.casella), prima[c.campo]) << c.casella.controllo;
+    }
+    for (const CampoInCasella& c : g.campi) {
+        if (!c.opzione()) app.imposta(c.casella, dopo[c.campo]);
+        else
+            app.campo(c.casella).set_value(dopo[c.campo] == c.valore ? 1 : 0);
+    }
+    bool scritto = false;
+    app.run([&] { scritto = g.registra(app, 1); });
+    EXPECT_TRUE(scritto);
+    riga.clear();
+    g.formato.scrivi(riga, dopo);
+    EXPECT_EQ(b.leggi(app.s.*g.percorso), Righe{riga});
+}
+
+TEST_F(Registri, EachRegisterShowsAndWritesItsFieldsAsItsTableSays) {
+    controlla_tabella(
+        b, RegistroATabella<RigaProprietario>{kCampiProprietari, kFormatoProprietari,
+                                              &Stato::percorso_proprietari, carica_proprietari,
+                                              [](App& a, long k) {
+                                                  a.imposta(kPropRecord, std::to_string(k));
+                                                  vedi_proprietario(a);
+                                              },
+                                              [](App& a, long k) {
+                                                  a.imposta(kPropRecord, std::to_string(k));
+                                                  return registra_proprietari(a);
+                                              }});
+    controlla_tabella(b, RegistroATabella<RigaCliente>{
+                             kCampiClienti, kFormatoClienti, &Stato::percorso_clienti,
+                             carica_clienti, vedi_cliente, [](App& a, long k) {
+                                 return registra_cliente(a, k, cliente_dalle_caselle(a, k));
+                             }});
+}
+
 // A loader reads its file to the end, past the records its table was made
 // for: here a pipe, whose writer closes it only after the last line.
 TEST_F(Registri, LoadersReadTheirFileToTheEnd) {
