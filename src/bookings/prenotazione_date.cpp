@@ -94,14 +94,17 @@ bool prenotazione::date_prenotabili() {
     const long prenotate =
         std::clamp<long>(app.conta(kContaPrenotazioni), 0, s.prenotazioni.capacita());
     const long questa = plat::leading_int(Text1.text());
+    // A live booking of this apartment sharing a night with the one typed.
+    auto occupa = [&](const RigaPrenotazione& p) {
+        return !p.campo[pren::appartamento].empty() && p.campo[pren::appartamento] != "CANC" &&
+               stesso(p.campo[pren::appartamento]) &&
+               stato_prenotazione(p) != StatoPrenotazione::revocata &&
+               notti_in_comune(a, b, p.arrivo, p.partenza);
+    };
     for (int j = 1; j <= prenotate; ++j) {
         if (j == questa) continue;
         const RigaPrenotazione& p = s.prenotazioni[j];
-        if (p.campo[pren::appartamento].empty() || p.campo[pren::appartamento] == "CANC" ||
-            !stesso(p.campo[pren::appartamento]))
-            continue;
-        if (stato_prenotazione(p) == StatoPrenotazione::revocata) continue;
-        if (notti_in_comune(a, b, p.arrivo, p.partenza))
+        if (occupa(p))
             return rifiuta("I GIORNI SCELTI SONO GIA' OCCUPATI DALLA PRENOTAZIONE N. " +
                            std::to_string(j) + " (" + dal_al(p.arrivo, p.partenza) + ") !! ");
     }
@@ -109,11 +112,7 @@ bool prenotazione::date_prenotabili() {
     // bookings of the year before and after that share a night count too.
     for (const PrenotazioneDiAltroAnno& v : prenotazioni_degli_anni_vicini(s)) {
         const RigaPrenotazione& p = v.p;
-        if (p.campo[pren::appartamento].empty() || p.campo[pren::appartamento] == "CANC" ||
-            !stesso(p.campo[pren::appartamento]))
-            continue;
-        if (stato_prenotazione(p) == StatoPrenotazione::revocata) continue;
-        if (notti_in_comune(a, b, p.arrivo, p.partenza))
+        if (occupa(p))
             return rifiuta("I GIORNI SCELTI SONO GIA' OCCUPATI DALLA PRENOTAZIONE N. " +
                            std::to_string(v.numero) + " DEL " + std::to_string(v.anno) + " (" +
                            dal_al(p.arrivo, p.partenza) + ") !! ");
