@@ -208,7 +208,7 @@ void SaldoProprietario::SALVA_Click() {
     // stand in a file name (stored by an older version) is told, not used.
     if (assegno) {
         const std::string motivo =
-            motivo_nome_file(s.banche[1].banca_conto, "IL NUMERO DI CONTO CORRENTE DELL'AGENZIA");
+            motivo_nome_file(s.banche[1][banca::conto], "IL NUMERO DI CONTO CORRENTE DELL'AGENZIA");
         if (!motivo.empty()) {
             app.msgbox(motivo + "\rCORREGGERLO IN PERSONALIZZAZIONE AGENZIA.", plat::Buttons::Ok,
                        "PAGAMENTO CON ASSEGNO", plat::Icon::Exclamation);
@@ -221,7 +221,7 @@ void SaldoProprietario::SALVA_Click() {
         Salvataggio salvataggio(app);
         bool registrato = registra_movimento(app);
         if (registrato && assegno) {
-            s.conto_corrente = s.banche[1].banca_conto;
+            s.conto_corrente = s.banche[1][banca::conto];
             // The register's name carries the account number: the paths are
             // rebuilt now, or the cheque would go to the register named after
             // the account known when they were last built (or after none).

@@ -12,26 +12,40 @@ namespace ga {
 namespace {
 
 void scrivi_banca(std::string& testo, const RigaBanca& b) {
-    testo += plat::join({b.banca_nome, b.banca_intestatario, b.banca_conto, b.banca_codice_accesso,
-                         b.banca_citta, b.banca_iban, b.banca_proprietario},
-                        ",");
+    for (std::size_t j = 0; j < banca::kCampi; ++j) {
+        if (j > 0) testo += ',';
+        testo += b[j];
+    }
 }
 
-bool banca_tolta(const RigaBanca& b) { return b.banca_nome == "CANC"; }
+bool banca_tolta(const RigaBanca& b) { return b[banca::nome] == "CANC"; }
+
+// The agency's record when none is stored: empty, but for its code.
+RigaBanca banca_agenzia_vuota() {
+    RigaBanca r{};
+    r[banca::proprietario] = "0000";
+    return r;
+}
 
 }  // namespace
 
-const Formato<RigaBanca> kFormatoBanche{",", 7, scrivi_banca, banca_tolta};
+const Formato<RigaBanca> kFormatoBanche{",", banca::kCampi, scrivi_banca, banca_tolta};
 
 void carica_banche(App& app) {
     Stato& s = app.s;
-    const int n = carica_registro(
-        s.percorso_banche, ",", s.banche, [&](int i, const std::vector<std::string>& c) {
-            s.banche[i] = RigaBanca{campo_di(c, 0), campo_di(c, 1), campo_di(c, 2), campo_di(c, 3),
-                                    campo_di(c, 4), campo_di(c, 5), campo_di(c, 6)};
-        });
+    const int n = carica_registro(s.percorso_banche, ",", s.banche,
+                                  [&](int i, const std::vector<std::string>& c) {
+                                      for (std::size_t j = 0; j < banca::kCampi; ++j)
+                                          s.banche[i][j] = campo_di(c, j);
+                                  });
     segnala_illeggibili(app, s.percorso_banche, s.banche);
     app.imposta_conta(kContaBanche, n);
+}
+
+void vedi_banca(App& app, long k) {
+    Tabella<RigaBanca>& t = app.s.banche;
+    mostra_campi(app, kCampiBanche,
+                 k >= 1 && k <= t.capacita() ? t[static_cast<int>(k)] : RigaBanca{});
 }
 
 bool registra_banche(App& app) {
@@ -39,25 +53,13 @@ bool registra_banche(App& app) {
     RigaBanca riga;
     long indice = s.indice_banca;
     std::string numero = std::to_string(indice);
-    auto box = [&](const Casella& c) { return app.testo(c); };
     if (s.operazione == "personalizza") {
-        riga = {box(kAgenziaBanca),
-                box(kAgenziaIntestatarioConto),
-                box(kAgenziaConto),
-                box(kAgenziaCodiceAccesso),
-                box(kAgenziaCittaBanca),
-                box(kAgenziaIban),
-                "0000"};
+        riga = banca_agenzia_vuota();
+        leggi_campi(app, kCampiBancaAgenzia, riga);
     } else if (s.operazione == "coordbanca") {
         numero = plat::trim(app.testo(kBancaRecord));
         indice = plat::leading_int(numero);
-        riga = {box(kBancaNome),
-                box(kBancaIntestatario),
-                box(kBancaConto),
-                box(kBancaCodiceAccesso),
-                box(kBancaCitta),
-                box(kBancaIban),
-                box(kBancaCodiceProprietario)};
+        leggi_campi(app, kCampiBanche, riga);
     } else {
         return false;
     }
@@ -82,19 +84,15 @@ bool registra_banche(App& app) {
         return registrazione_rifiutata(app, motivo_riga_illeggibile(indice));
     s.indice_banca = static_cast<int>(indice);
     s.banche.allarga(s.indice_banca);
-    if (!senza_separatore(
-            app,
-            {riga.banca_nome, riga.banca_intestatario, riga.banca_conto, riga.banca_codice_accesso,
-             riga.banca_citta, riga.banca_iban, riga.banca_proprietario},
-            ","))
+    if (!senza_separatore(app, std::vector<std::string>(riga.begin(), riga.end()), ","))
         return false;
 
     // A record made named "CANC" would be lost as it is written.
-    if (s.indice_banca > conta && !nome_non_riservato(app, riga.banca_nome, "LA BANCA"))
+    if (s.indice_banca > conta && !nome_non_riservato(app, riga[banca::nome], "LA BANCA"))
         return false;
 
     if (proprietario && conta == 0) {
-        s.banche[1] = RigaBanca{"", "", "", "", "", "", "0000"};
+        s.banche[1] = banca_agenzia_vuota();
         conta = 1;
     }
     s.banche[s.indice_banca] = riga;
@@ -102,7 +100,7 @@ bool registra_banche(App& app) {
     // record: every owner's record stays where it is, and none moves up to
     // be shown, and saved over, as the agency's. Files of older versions
     // read as before: record 1 is the agency's.
-    if (s.banche[1].banca_nome == "CANC") s.banche[1] = RigaBanca{"", "", "", "", "", "", "0000"};
+    if (s.banche[1][banca::nome] == "CANC") s.banche[1] = banca_agenzia_vuota();
     const long n = std::max<long>(conta, s.indice_banca);
     return riscrivi_tabella(app, s.percorso_banche, s.banche, n, kFormatoBanche);
 }

@@ -131,15 +131,8 @@ inline constexpr Casella kPropComuni{"PROPRIETARI", "List1"};
 // --- the clients register (insnomi); its record's boxes are in `kCampiClienti` ------
 inline constexpr Casella kNomiComuni{"insnomi", "List1"};
 
-// --- the bank coordinates (COORDBANCA) ------------------------------------------------
+// --- the bank coordinates (COORDBANCA); its record's boxes are in `kCampiBanche` ------
 inline constexpr Casella kBancaRecord{"COORDBANCA", "Text3"};
-inline constexpr Casella kBancaCodiceProprietario{"COORDBANCA", "Text2"};
-inline constexpr Casella kBancaNome{"COORDBANCA", "Text14"};
-inline constexpr Casella kBancaIntestatario{"COORDBANCA", "Text13"};
-inline constexpr Casella kBancaConto{"COORDBANCA", "Text16"};
-inline constexpr Casella kBancaCitta{"COORDBANCA", "Text15"};
-inline constexpr Casella kBancaIban{"COORDBANCA", "Text17"};
-inline constexpr Casella kBancaCodiceAccesso{"COORDBANCA", "Text4"};
 
 // --- the agency's settings (PersonalizzaAgenzia) ---------------------------------------
 inline constexpr Casella kAgenziaNome{"PersonalizzaAgenzia", "Text1"};
@@ -176,13 +169,7 @@ inline constexpr Casella kAgenziaIvaSi{"PersonalizzaAgenzia", "Option4"};
 inline constexpr Casella kAgenziaIvaNo{"PersonalizzaAgenzia", "Option5"};
 inline constexpr Casella kAgenziaCostoLenzuola{"PersonalizzaAgenzia", "Text31"};
 inline constexpr Casella kAgenziaCostoLetto{"PersonalizzaAgenzia", "Text32"};
-// The agency's own bank account.
-inline constexpr Casella kAgenziaBanca{"PersonalizzaAgenzia", "Text14"};
-inline constexpr Casella kAgenziaIntestatarioConto{"PersonalizzaAgenzia", "Text13"};
-inline constexpr Casella kAgenziaConto{"PersonalizzaAgenzia", "Text16"};
-inline constexpr Casella kAgenziaCittaBanca{"PersonalizzaAgenzia", "Text15"};
-inline constexpr Casella kAgenziaIban{"PersonalizzaAgenzia", "Text17"};
-inline constexpr Casella kAgenziaCodiceAccesso{"PersonalizzaAgenzia", "Text18"};
+// The agency's own bank account is shown by the boxes `kCampiBancaAgenzia` names.
 
 // --- the note of a booking (NotaPrenot) -----------------------------------------------
 inline constexpr Casella kNotaPrenotazione{"NotaPrenot", "Text1"};
@@ -348,13 +335,6 @@ inline constexpr const Casella* kCaselleArchivi[] = {&kContaPrenotazioni.casella
                                                      &kPropComuni,
                                                      &kNomiComuni,
                                                      &kBancaRecord,
-                                                     &kBancaCodiceProprietario,
-                                                     &kBancaNome,
-                                                     &kBancaIntestatario,
-                                                     &kBancaConto,
-                                                     &kBancaCitta,
-                                                     &kBancaIban,
-                                                     &kBancaCodiceAccesso,
                                                      &kAgenziaNome,
                                                      &kAgenziaVia,
                                                      &kAgenziaCitta,
@@ -387,12 +367,6 @@ inline constexpr const Casella* kCaselleArchivi[] = {&kContaPrenotazioni.casella
                                                      &kAgenziaIvaNo,
                                                      &kAgenziaCostoLenzuola,
                                                      &kAgenziaCostoLetto,
-                                                     &kAgenziaBanca,
-                                                     &kAgenziaIntestatarioConto,
-                                                     &kAgenziaConto,
-                                                     &kAgenziaCittaBanca,
-                                                     &kAgenziaIban,
-                                                     &kAgenziaCodiceAccesso,
                                                      &kNotaPrenotazione,
                                                      &kNotaAppartamento,
                                                      &kNotaTesto,

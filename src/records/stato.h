@@ -20,6 +20,7 @@
 #include "platform/services.h"
 #include "platform/word_hash.h"
 #include "records/appartamenti_campi.h"
+#include "records/banche_campi.h"
 #include "records/campi.h"
 #include "records/clienti_campi.h"
 #include "records/fatture_campi.h"
@@ -51,12 +52,10 @@ std::uint64_t firma(const Campi<N>& r) {
     for (const std::string& t : r) h = firma_di::testo(h, t);
     return h;
 }
-struct RigaBanca;
 struct RigaFattura;
 struct RigaPeriodo;
 struct RigaPrenotazione;
 struct RigaMovimento;
-inline std::uint64_t firma(const RigaBanca& r);
 inline std::uint64_t firma(const RigaFattura& r);
 inline std::uint64_t firma(const RigaPeriodo& r);
 inline std::uint64_t firma(const RigaPrenotazione& r);
@@ -246,12 +245,6 @@ private:
     std::vector<Voce> primo_;
 };
 
-struct RigaBanca {
-    std::string banca_nome, banca_intestatario, banca_conto, banca_codice_accesso, banca_citta,
-        banca_iban, banca_proprietario;
-    bool operator==(const RigaBanca&) const = default;
-};
-
 // Invoice: the date is held as a date; the other fields as text.
 struct RigaFattura {
     plat::Date data;
@@ -280,14 +273,6 @@ struct RigaMovimento {
     bool operator==(const RigaMovimento&) const = default;
 };
 
-inline std::uint64_t firma(const RigaBanca& r) {
-    std::uint64_t h = 7;
-    for (const std::string* t :
-         {&r.banca_nome, &r.banca_intestatario, &r.banca_conto, &r.banca_codice_accesso,
-          &r.banca_citta, &r.banca_iban, &r.banca_proprietario})
-        h = firma_di::testo(h, *t);
-    return h;
-}
 inline std::uint64_t firma(const RigaFattura& r) {
     return firma_di::passo(firma(r.campo), static_cast<std::uint64_t>(r.data.serial()));
 }
@@ -324,7 +309,6 @@ struct Movimento {
     Campi<movimento::kColonne> campo;
 };
 }  // namespace firma_di
-static_assert(sizeof(RigaBanca) == 7 * sizeof(std::string), "a new member joins firma(RigaBanca)");
 static_assert(sizeof(RigaPeriodo) == 6 * sizeof(std::string),
               "a new member joins firma(RigaPeriodo)");
 static_assert(sizeof(RigaFattura) == sizeof(firma_di::Fattura),

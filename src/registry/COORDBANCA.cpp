@@ -93,7 +93,7 @@ void COORDBANCA::apri_per_proprietario() {
         std::clamp<long>(plat::leading_int(Text19.text()), 0, s.banche.capacita()));
     HScroll1.set_visible(false);
     for (int i = 2; i <= n && !codice.empty(); ++i) {
-        if (plat::pad_code(plat::trim(s.banche[i].banca_proprietario)) != plat::pad_code(codice))
+        if (plat::pad_code(plat::trim(s.banche[i][banca::proprietario])) != plat::pad_code(codice))
             continue;
         indice_ = i;
         Text3.set_text(std::to_string(i));
@@ -101,7 +101,9 @@ void COORDBANCA::apri_per_proprietario() {
         return;
     }
     indice_ = 0;
-    for (plat::TextBox* t : {&Text14, &Text13, &Text16, &Text4, &Text15, &Text17}) t->set_text("");
+    // The owner's code stays: it is the owners form's.
+    for (plat::TextBox* t : caselle_di_testo(*this, kCampiBanche))
+        if (t != &Text2) t->set_text("");
     // Record 1 is the agency's: an owner's record comes after it.
     Text3.set_text(std::to_string(std::max(n, 1) + 1));
 }
@@ -119,17 +121,7 @@ void COORDBANCA::HScroll1_Change() {
     vedi_coord();
 }
 
-void COORDBANCA::vedi_coord() {
-    const RigaBanca vuota;
-    const RigaBanca& b = indice_ >= 1 && indice_ <= s.banche.capacita() ? s.banche[indice_] : vuota;
-    Text14.set_text(b.banca_nome);
-    Text13.set_text(b.banca_intestatario);
-    Text16.set_text(b.banca_conto);
-    Text4.set_text(b.banca_codice_accesso);
-    Text15.set_text(b.banca_citta);
-    Text17.set_text(b.banca_iban);
-    Text2.set_text(b.banca_proprietario);
-}
+void COORDBANCA::vedi_coord() { vedi_banca(app, indice_); }
 
 bool COORDBANCA::iban_accettato() {
     // Told before it is stored, as the agency's form tells it; the clerk may

@@ -5,6 +5,7 @@
 
 #include "platform/number.h"
 #include "platform/text.h"
+#include "records/banche.h"
 #include "records/comuni.h"
 #include "records/proprietari.h"
 #include "records/riferimenti.h"
@@ -382,7 +383,7 @@ void PROPRIETARI::iconbanc_Click() {
     set_enabled(false);
     s.modo_chiamata = "nuovopr";
     app.imposta(kBancaProprietario, Text2.text());
-    app.imposta(kBancaCodiceProprietario, Text7.text());
+    app.imposta(casella_del_campo(kCampiBanche, banca::proprietario), Text7.text());
     banca->show();
 }
 

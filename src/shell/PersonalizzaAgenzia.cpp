@@ -176,15 +176,7 @@ void PersonalizzaAgenzia::Form_Load() {
     Text29.set_text(s.ora_uscita_d);
 
     // Bank record 1 is the agency's; with no record stored the boxes stay empty.
-    if (app.conta(kContaBanche) >= 1) {
-        const RigaBanca& b = s.banche[1];
-        Text14.set_text(b.banca_nome);
-        Text13.set_text(b.banca_intestatario);
-        Text16.set_text(b.banca_conto);
-        Text15.set_text(b.banca_citta);
-        Text17.set_text(b.banca_iban);
-        Text18.set_text(b.banca_codice_accesso);
-    }
+    if (app.conta(kContaBanche) >= 1) mostra_campi(app, kCampiBancaAgenzia, s.banche[1]);
     for (const auto& [b, nome] : importi()) b->set_text(plat::format_amount(b->text()));
 
     s.scelta_assegno = s.intestazione_assegno;

@@ -123,13 +123,13 @@ void zeltra::Form_Activate() {
     // With no bank record stored, row 1 may still hold an older load's
     // values; the card shows only what the file holds.
     const bool c_e = app.conta(kContaBanche) >= 1;
-    const RigaBanca vuota;
+    const RigaBanca vuota{};
     const RigaBanca& b = c_e ? s.banche[1] : vuota;
-    Text13.set_text(b.banca_conto);
-    Text14.set_text(b.banca_nome);
-    Text15.set_text(b.banca_intestatario);
-    Text18.set_text(b.banca_citta);
-    Text16.set_text(b.banca_iban);
+    Text13.set_text(b[banca::conto]);
+    Text14.set_text(b[banca::nome]);
+    Text15.set_text(b[banca::intestatario]);
+    Text18.set_text(b[banca::citta]);
+    Text16.set_text(b[banca::iban]);
 
     Label26.set_caption(Text1.text());
 }

@@ -357,7 +357,7 @@ const Registro<RigaBanca> kBanche{&Stato::percorso_banche,
                                   carica_banche,
                                   [](App& a) -> Tabella<RigaBanca>& { return a.s.banche; },
                                   &kFormatoBanche,
-                                  [](RigaBanca& b) { b.banca_citta += "X"; },
+                                  [](RigaBanca& b) { b[banca::citta] += "X"; },
                                   [] { return RigaBanca{"BANCA", "", "", "", "", "", "0001"}; }};
 
 const std::vector<std::pair<const char*, std::string (*)(std::string_view)>> kRiscritture = {

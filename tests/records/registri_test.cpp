@@ -375,6 +375,8 @@ struct RegistroATabella {
     // Record k into the form's boxes; the form's boxes written as record k.
     void (*vedi)(App&, long k);
     bool (*registra)(App&, long k);
+    // The record shown and written; the records before it hold the same line.
+    long record = 1;
 };
 
 // Every field of a record set apart ("V0", "V1" ...; a field shown by options
@@ -397,9 +399,10 @@ void controlla_tabella(test::Banco& b, const RegistroATabella<Riga>& g) {
     }
     std::string riga;
     g.formato.scrivi(riga, prima);
-    b.scrivi(app.s.*g.percorso, {riga});
+    Righe righe(static_cast<std::size_t>(g.record), riga);
+    b.scrivi(app.s.*g.percorso, righe);
     app.run([&] { g.carica(app); });
-    app.run([&] { g.vedi(app, 1); });
+    app.run([&] { g.vedi(app, g.record); });
     for (const CampoInCasella& c : g.campi) {
         if (c.opzione())
             EXPECT_EQ(app.campo(c.casella).value(), prima[c.campo] == c.valore ? 1 : 0)
@@ -413,11 +416,11 @@ void controlla_tabella(test::Banco& b, const RegistroATabella<Riga>& g) {
             app.campo(c.casella).set_value(dopo[c.campo] == c.valore ? 1 : 0);
     }
     bool scritto = false;
-    app.run([&] { scritto = g.registra(app, 1); });
+    app.run([&] { scritto = g.registra(app, g.record); });
     EXPECT_TRUE(scritto);
-    riga.clear();
-    g.formato.scrivi(riga, dopo);
-    EXPECT_EQ(b.leggi(app.s.*g.percorso), Righe{riga});
+    righe.back().clear();
+    g.formato.scrivi(righe.back(), dopo);
+    EXPECT_EQ(b.leggi(app.s.*g.percorso), righe);
 }
 
 TEST_F(Registri, EachRegisterShowsAndWritesItsFieldsAsItsTableSays) {
@@ -437,6 +440,16 @@ TEST_F(Registri, EachRegisterShowsAndWritesItsFieldsAsItsTableSays) {
                              carica_clienti, vedi_cliente, [](App& a, long k) {
                                  return registra_cliente(a, k, cliente_dalle_caselle(a, k));
                              }});
+    // Record 1 is the agency's: an owner's bank is record 2.
+    controlla_tabella(
+        b, RegistroATabella<RigaBanca>{kCampiBanche, kFormatoBanche, &Stato::percorso_banche,
+                                       carica_banche, vedi_banca,
+                                       [](App& a, long k) {
+                                           a.s.operazione = "coordbanca";
+                                           a.imposta(kBancaRecord, std::to_string(k));
+                                           return registra_banche(a);
+                                       },
+                                       2});
 }
 
 // A loader reads its file to the end, past the records its table was made

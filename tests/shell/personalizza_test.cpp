@@ -172,12 +172,12 @@ TEST_F(PersonalizzaTest, SalvaChangesOnlyTheSettingsLineOfAFileEditedByHand) {
 
 TEST_F(PersonalizzaTest, CancDropsTheAgencyOrABankRecord) {
     apri({kAgenzia}, {"UNO,A,1,,X,,0000", "DUE,B,2,,Y,,0002", "TRE,C,3,,Z,,0003"});
-    app.s.banche[2].banca_nome = "CANC";
+    app.s.banche[2][banca::nome] = "CANC";
     app.type(p().Text1, "CANC");
     app.click(p().SALVA);
     EXPECT_EQ(b.byte(prog("AGENZIA.IND")), "");
     EXPECT_EQ(b.byte(prog("BANCHE.IND")), "UNO,A,1,,X,,0000\r\nTRE,C,3,,Z,,0003\r\n");
-    EXPECT_EQ(app.s.banche[2].banca_nome, "TRE") << "later records move up after the reload";
+    EXPECT_EQ(app.s.banche[2][banca::nome], "TRE") << "later records move up after the reload";
 }
 
 // The agency's account deleted keeps its place: no owner's record moves up
