@@ -63,8 +63,6 @@ const Conta* App::conta_di(std::string_view form, std::string_view control) {
     return nullptr;
 }
 
-long App::leading_int_di(std::string_view text) { return plat::leading_int(text); }
-
 plat::Control* App::trova(const Famiglia& f, long n) {
     plat::Form* forma = plat::Runtime::form(f.forma);
     return forma ? forma->control(f.nome(n)) : nullptr;

@@ -16,6 +16,7 @@
 #include "platform/control.h"
 #include "platform/folder_lock.h"
 #include "platform/form.h"
+#include "platform/number.h"
 #include "platform/runtime.h"
 #include "records/nomi_forme.h"
 #include "records/stato.h"
@@ -172,7 +173,7 @@ public:
     // A box that shows a count (`Conta`) is reached as the count.
     template <AccessoConsentito P = AccessoPerNome>
     void imposta(std::string_view form, std::string_view control, std::string_view text) {
-        if (const Conta* c = conta_di(form, control)) imposta_conta(*c, leading_int_di(text));
+        if (const Conta* c = conta_di(form, control)) imposta_conta(*c, plat::leading_int(text));
         else
             field(form, control).set_text(text);
     }
@@ -225,7 +226,6 @@ private:
     using plat::Runtime::field;
     // The count a box shows, or nullptr (the access by names).
     static const Conta* conta_di(std::string_view form, std::string_view control);
-    static long leading_int_di(std::string_view text);
 
     std::vector<std::pair<std::string Stato::*, Caricatore>> caricatori_;
 };

@@ -37,59 +37,6 @@ const char* stato_testo(StatoPrenotazione st) {
     }
 }
 
-// An amount field as the program writes one (digits, perhaps marked in
-// thousands, then a comma and one or two decimals or none) read at once
-// into its cents; any other text as the money type reads it. Exact within
-// a thousand billion euros, where the money type's reading of the same
-// digits gives the same cents.
-plat::Money importo(std::string_view campo) {
-    const std::size_t virgola = campo.find(',');
-    const std::string_view intero = campo.substr(0, virgola);
-    const std::string_view decimali =
-        virgola == std::string_view::npos ? std::string_view() : campo.substr(virgola + 1);
-    long long c = 0;
-    std::size_t cifre = 0;
-    for (const char d : intero) {
-        if (d == '.') continue;  // a thousands mark
-        if (d < '0' || d > '9') return plat::Money::italian_or_zero(campo);
-        c = c * 10 + (d - '0');
-        ++cifre;
-    }
-    if (cifre == 0 || cifre > 12 || decimali.size() > 2 ||
-        (virgola != std::string_view::npos && decimali.empty()))
-        return plat::Money::italian_or_zero(campo);
-    for (const char d : decimali) {
-        if (d < '0' || d > '9') return plat::Money::italian_or_zero(campo);
-        c = c * 10 + (d - '0');
-    }
-    for (std::size_t k = decimali.size(); k < 2; ++k) c *= 10;
-    return plat::Money::from_cents(c);
-}
-
-// `m` as its text (`Money::text`: thousands marked, two decimals) padded on
-// the left to `larghezza`, written from its cents at once for an amount
-// from nothing to a hundred billion euros.
-void aggiungi_importo(std::string& riga, plat::Money m, int larghezza) {
-    const long long c = m.cents();
-    if (c < 0 || c >= 10'000'000'000'000) {
-        plat::append_padded_left(riga, m.text(), larghezza);
-        return;
-    }
-    char cifre[24];
-    const char* fine = std::to_chars(cifre, cifre + sizeof cifre, c / 100).ptr;
-    const auto n = static_cast<std::size_t>(fine - cifre);
-    char testo[40];
-    std::size_t k = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0) testo[k++] = '.';
-        testo[k++] = cifre[i];
-    }
-    testo[k++] = ',';
-    testo[k++] = static_cast<char>('0' + c % 100 / 10);
-    testo[k++] = static_cast<char>('0' + c % 10);
-    plat::append_padded_left(riga, std::string_view(testo, k), larghezza);
-}
-
 }  // namespace
 
 visu_prenotazioni::visu_prenotazioni(App& app) : Forma(app, kName) {
@@ -291,8 +238,8 @@ void visu_prenotazioni::vediprenotazioni() {
             continue;
 
         const StatoPrenotazione stato = stato_prenotazione(p);
-        const plat::Money affitto = importo(p.campo[pren::affitto]);
-        const plat::Money acconto = importo(p.campo[pren::acconto]);
+        const plat::Money affitto = plat::Money::italian_or_zero(p.campo[pren::affitto]);
+        const plat::Money acconto = plat::Money::italian_or_zero(p.campo[pren::acconto]);
         plat::Money residuo = affitto - acconto;
         if (!mese) {
             const long movimento = plat::leading_int(p.campo[pren::movimento]);
@@ -302,7 +249,8 @@ void visu_prenotazioni::vediprenotazioni() {
                 // A link to no movement of the journal counts as no balance.
                 const plat::Money saldo =
                     movimento >= 1 && movimento <= movimenti
-                        ? importo(s.movimenti[static_cast<int>(movimento)].campo[movimento::saldo])
+                        ? plat::Money::italian_or_zero(
+                              s.movimenti[static_cast<int>(movimento)].campo[movimento::saldo])
                         : plat::Money();
                 residuo = affitto - acconto - saldo;
             }
@@ -330,7 +278,7 @@ void visu_prenotazioni::vediprenotazioni() {
         riga += " * ";
         data(pren::partenza, p.partenza);
         riga += " * ";
-        aggiungi_importo(riga, residuo, 10);
+        plat::append_padded_left(riga, residuo.text(), 10);
         riga += " * ";
         plat::append_padded_right(riga, nomi(p.campo[pren::cliente]), 24);
         riga += " * ";
